@@ -1,0 +1,59 @@
+// The console as the game script sees it: one screen image of text rows and pictures,
+// line input, random numbers and the clock. The script calls these operations in the order
+// of its statements, on its own thread; nothing of SDL shows through here.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// A picture, screen image or font as the console numbers it; -1 when loading failed.
+using Handle = int;
+
+// 0xAARRGGBB, the pixel layout of the screen image.
+using Argb = std::uint32_t;
+
+constexpr Argb opaque(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return 0xFF000000u | (Argb{red} << 16) | (Argb{green} << 8) | Argb{blue};
+}
+
+// Thrown out of a console operation when the program is being stopped (window closed,
+// Break, No in the error box): the script thread unwinds and ends. Never game flow.
+class Stopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "script stopped"; }
+};
+
+class Console {
+public:
+    virtual ~Console() = default;
+
+    virtual void setWindowTitle(std::string_view title) = 0;
+    virtual Handle createImage(int width, int height, int depth) = 0;
+    virtual void setScreenImage(Handle image) = 0;
+    virtual Handle loadFont(std::string_view file, int size, std::string_view options) = 0;
+    // `line` is the script's step number, shown by the error box when the call fails.
+    virtual void selectFont(Handle font, int line) = 0;
+    virtual void clearScreen(Argb colour) = 0;
+    virtual Handle loadImage(std::string_view file) = 0;
+    virtual void putImage(int x, int y, Handle picture, int line) = 0;
+    virtual void setCursor(int row, int column, int line) = 0;
+    virtual int cursorRow() = 0;
+    // Moves to the next row first when the text would not fit in the rest of this one.
+    virtual void fitText(std::string_view text) = 0;
+    virtual void printText(std::string_view text, bool lineBreak) = 0;
+    virtual void nextZone() = 0;
+    virtual void readLine(std::string& target) = 0;
+    virtual void readNumber(float& target) = 0;
+    // Seconds since midnight in steps of 1/18.2 second.
+    virtual float timer() = 0;
+    virtual void seedRandom(double seed) = 0;
+    virtual float nextRandom() = 0;
+    // "Press any key to continue" on the bottom row, then a key; the program then ends with 0.
+    virtual void end() = 0;
+};
+
+}  // namespace console

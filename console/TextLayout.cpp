@@ -1,0 +1,68 @@
+#include "console/TextLayout.hpp"
+
+namespace console {
+
+bool TextLayout::setCursor(int row, int column) {
+    const bool rowOk = (row >= viewTop_ && row <= viewBottom_) || row == lastRow;
+    if (!rowOk || column < 1 || column > screenWidth) return false;
+    row_ = row;
+    column_ = column;
+    return true;
+}
+
+void TextLayout::setView(int top, int bottom) {
+    viewTop_ = top;
+    viewBottom_ = bottom;
+    home();
+}
+
+int TextLayout::width(std::string_view text) {
+    int total = 0;
+    for (unsigned char ch : text) {
+        if (ch != 7) total += surface_.glyphWidth(ch);
+    }
+    return total;
+}
+
+void TextLayout::fit(std::string_view text) {
+    if (column_ != 1 && (column_ - 1) + width(text) > screenWidth) lineBreak();
+}
+
+void TextLayout::print(std::string_view text, bool breakAfter) {
+    for (unsigned char ch : text) {
+        if (ch == 7) {
+            surface_.bell();
+            continue;
+        }
+        const int w = surface_.glyphWidth(ch);
+        if (column_ + w > screenWidth) lineBreak();
+        surface_.paintGlyph(ch, column_ - 1, (row_ - 1) * rowHeight, w);
+        column_ += w;
+    }
+    if (breakAfter) lineBreak();
+}
+
+void TextLayout::lineBreak() {
+    ++row_;
+    column_ = 1;
+    if (row_ <= viewBottom_) return;
+    // The view scrolls: everything below its top row moves up one row, pictures included.
+    surface_.scrollUp(viewTop_ * rowHeight, viewBottom_ * rowHeight, rowHeight);
+    surface_.fillBackground(0, screenWidth, (viewBottom_ - 1) * rowHeight, rowHeight);
+    row_ = viewBottom_;
+}
+
+void TextLayout::nextZone() {
+    const int p = column_ - 1;
+    const int next = (p / zoneWidth) * zoneWidth + zoneWidth;
+    const int y = (row_ - 1) * rowHeight;
+    if (next < screenWidth) {
+        surface_.fillBackground(p, next, y, rowHeight);
+        column_ = next + 1;
+    } else {
+        surface_.fillBackground(p, screenWidth, y, rowHeight);
+        lineBreak();
+    }
+}
+
+}  // namespace console
