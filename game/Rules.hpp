@@ -1,0 +1,56 @@
+// A rule list is a table: for each row the command texts of both editions, a condition on
+// the game state and an effect. The first row whose text equals the whole command line and
+// whose condition holds runs.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/Script.hpp"
+#include "game/Step.hpp"
+
+namespace game {
+
+using Condition = bool (*)(const GameState&);
+// A step of the script's own. It returns the step it jumps to, or nothing to carry on after
+// the rule list as a printing row does.
+using OwnStep = std::optional<Step> (*)(Game&);
+
+struct Effect {
+    std::vector<Said> lines;   // printed first, one line each
+    std::optional<Step> jump;  // then a jump, or carry on after the rule list
+    OwnStep own = nullptr;     // or a step of the place's own
+};
+
+inline Effect says(Said line) {
+    return {{line}, std::nullopt, nullptr};
+}
+inline Effect says(std::initializer_list<Said> lines) {
+    return {lines, std::nullopt, nullptr};
+}
+inline Effect goTo(Step step) {
+    return {{}, step, nullptr};
+}
+inline Effect runs(OwnStep step) {
+    return {{}, std::nullopt, step};
+}
+
+struct Rule {
+    std::vector<std::string_view> english;  // empty: the edition has no such row
+    std::vector<std::string_view> spanish;
+    Condition when;  // nullptr: always
+    Effect effect;
+};
+
+// What happened to a command line: nothing matched, or a row ran and carries on or jumps.
+struct Outcome {
+    bool matched = false;
+    std::optional<Step> jump;
+};
+
+// Runs the first matching row of `rules`.
+Outcome applyRules(Game& game, const std::vector<Rule>& rules);
+
+}  // namespace game

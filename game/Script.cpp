@@ -1,0 +1,97 @@
+#include "game/Script.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "console/Text.hpp"
+#include "game/editions/Words.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int textAreaTop = 29;
+constexpr int textAreaEnd = 39;  // the first row below the text area
+constexpr int clearStep = 21010;
+
+}  // namespace
+
+void printLine(Game& game, std::string_view text) {
+    game.console.fitText(text);
+    game.console.printText(text, false);
+    game.console.printText("", true);
+}
+
+void say(Game& game, const Said& text) {
+    if (const char* line = text.in(game.edition)) printLine(game, line);
+}
+
+void ask(Game& game) {
+    game.console.printText("? ", false);
+    game.console.readLine(game.commandLine);
+}
+
+void askCommand(Game& game) {
+    game.console.printText(words::command.in(game.edition), false);
+    ask(game);
+}
+
+void upperCaseCommand(Game& game) {
+    game.commandLine = console::toUpper(game.commandLine);
+}
+
+void waitForEnter(Game& game) {
+    std::string thrownAway;
+    game.console.printText("? ", false);
+    game.console.readLine(thrownAway);
+}
+
+void clearScreen(Game& game) {
+    game.console.clearScreen(console::opaque(0, 0, 0));
+}
+
+void loadScene(Game& game, const char* file) {
+    game.state.scenePicture = static_cast<float>(game.console.loadImage(file));
+}
+
+void drawPicture(Game& game, float picture, int step) {
+    // The handle is kept as a single-precision number and rounded back, ties to even.
+    game.console.putImage(40, 0, static_cast<console::Handle>(std::nearbyint(picture)), step);
+}
+
+void drawScene(Game& game, int step) {
+    drawPicture(game, game.state.scenePicture, step);
+}
+
+void putCursorAtTextArea(Game& game, int step) {
+    game.console.setCursor(textAreaTop, 1, step);
+}
+
+void rowTest(Game& game, int limit) {
+    game.state.cursorRow = static_cast<float>(game.console.cursorRow());
+    if (game.state.cursorRow >= static_cast<float>(limit)) ClearTextArea(game);
+}
+
+void ClearTextArea(Game& game) {
+    static const std::string blanks(126, ' ');
+    game.state.scratch = textAreaTop;
+    while (game.state.scratch < textAreaEnd) {
+        game.console.setCursor(static_cast<int>(game.state.scratch), 1, clearStep);
+        printLine(game, blanks);
+        game.state.scratch = game.state.scratch + 1;
+    }
+    game.console.setCursor(textAreaTop, 1, clearStep + 40);
+}
+
+void RockCrash(Game& game) {
+    say(game, {"****BOOOOOOOM**** YOU HEAR A LOUD CRASH OUTSIDE.",
+               "****BOOOOOOOM**** USTED ESCUCHA UN GOLPE FUERTE."});
+    game.state.crashHappened = 1;
+    game.state.rockCountdown = 0;
+}
+
+void crashCheck(Game& game) {
+    if (game.state.crashHappened == 0 && game.state.rockCountdown == 1) RockCrash(game);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+// The running game and the statements the script is made of: printing, prompting, pictures,
+// and the two subroutines every place shares, ClearTextArea and RockCrash.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/Console.hpp"
+#include "game/GameState.hpp"
+#include "game/editions/Edition.hpp"
+
+namespace game {
+
+struct Game {
+    console::Console& console;
+    Edition edition;
+    GameState state;
+    std::string commandLine;
+};
+
+// A line from the left margin: fit rule, the text, a line break.
+void printLine(Game& game, std::string_view text);
+// The edition's line, when the edition has one.
+void say(Game& game, const Said& text);
+// "? " and a line read into the command line (no prompt word).
+void ask(Game& game);
+// A place's prompt: "COMMAND" and "? " on one row, then a line.
+void askCommand(Game& game);
+void upperCaseCommand(Game& game);
+// A line typed and thrown away.
+void waitForEnter(Game& game);
+
+void clearScreen(Game& game);
+// Loads a picture file into the scene picture.
+void loadScene(Game& game, const char* file);
+// Draws a picture kept as a number at (40, 0); `step` is the statement's number for the
+// error box.
+void drawPicture(Game& game, float picture, int step);
+void drawScene(Game& game, int step);
+void putCursorAtTextArea(Game& game, int step);
+
+// The row test: blanks the text area when the cursor stands on `limit` or below.
+void rowTest(Game& game, int limit);
+void ClearTextArea(Game& game);
+void RockCrash(Game& game);
+// If the rock is due and has not crashed yet, it crashes now.
+void crashCheck(Game& game);
+
+}  // namespace game

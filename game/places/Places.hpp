@@ -1,0 +1,12 @@
+// The places of the town and the routines between them, by the name the driver knows them.
+#pragma once
+
+#include "game/Place.hpp"
+
+namespace game::places {
+
+const Place& backyard();
+// Step 1660: the dog's chapter-4 step, then the backyard's prompt.
+Step dogsChapter4(Game& game);
+
+}  // namespace game::places

@@ -1,0 +1,126 @@
+#include "ScriptedConsole.hpp"
+
+#include <algorithm>
+
+#include "console/LineEditor.hpp"
+
+namespace game::testing {
+
+ScriptedConsole::ScriptedConsole(std::vector<std::string> lines)
+    : input_(lines.begin(), lines.end()) {}
+
+std::string ScriptedConsole::rowText(int row) const {
+    const std::string& text = rows_.at(static_cast<std::size_t>(row));
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+std::vector<std::string> ScriptedConsole::since(const std::string& mark) const {
+    const auto last = std::find(transcript.rbegin(), transcript.rend(), mark);
+    return {last == transcript.rend() ? transcript.begin() : std::prev(last.base()),
+            transcript.end()};
+}
+
+void ScriptedConsole::setWindowTitle(std::string_view) {}
+console::Handle ScriptedConsole::createImage(int, int, int) {
+    return nextHandle_--;
+}
+void ScriptedConsole::setScreenImage(console::Handle) {}
+console::Handle ScriptedConsole::loadFont(std::string_view, int, std::string_view) {
+    return 32;
+}
+void ScriptedConsole::selectFont(console::Handle, int) {
+    layout_.setView(1, console::lastRow - 1);
+}
+
+void ScriptedConsole::clearScreen(console::Argb) {
+    finishRow();
+    rows_.fill({});
+    layout_.home();
+    transcript.push_back("clear");
+}
+
+console::Handle ScriptedConsole::loadImage(std::string_view file) {
+    if (file.empty() || missingFiles.count(std::string(file))) return -1;
+    pictures_[nextHandle_] = file;
+    return nextHandle_--;
+}
+
+void ScriptedConsole::putImage(int, int, console::Handle picture, int line) {
+    finishRow();
+    const auto found = pictures_.find(picture);
+    if (found == pictures_.end()) {
+        transcript.push_back("error 258 line " + std::to_string(line));
+    } else {
+        transcript.push_back("picture " + found->second);
+    }
+}
+
+void ScriptedConsole::setCursor(int row, int column, int line) {
+    finishRow();
+    if (!layout_.setCursor(row, column))
+        transcript.push_back("error 5 line " + std::to_string(line));
+}
+
+void ScriptedConsole::printText(std::string_view text, bool lineBreak) {
+    layout_.print(text, false);
+    if (lineBreak) {
+        finishRow();
+        layout_.lineBreak();
+    }
+}
+
+std::string ScriptedConsole::typeLine(bool number) {
+    if (input_.empty()) throw console::Stopped();
+    const std::string keys = input_.front();
+    input_.pop_front();
+    const auto target = number ? console::LineTarget::Number : console::LineTarget::Text;
+    std::string line;
+    for (const char key : keys) {
+        line = console::editLine(line, static_cast<unsigned char>(key), target).line;
+    }
+    printText(line, true);
+    return line;
+}
+
+void ScriptedConsole::readLine(std::string& target) {
+    target = console::parseTextLine(typeLine(false)).value_or("");
+}
+
+void ScriptedConsole::readNumber(float& target) {
+    target = console::parseNumberLine(typeLine(true)).value_or(0.0f);
+}
+
+void ScriptedConsole::end() {
+    finishRow();
+    transcript.push_back("end");
+}
+
+void ScriptedConsole::paintGlyph(unsigned char ch, int x, int y, int) {
+    const int row = y / console::rowHeight + 1;
+    if (row != pendingRow_ || x <= lastX_) finishRow();
+    if (x == 0) rows_.at(static_cast<std::size_t>(row)).clear();
+    rows_.at(static_cast<std::size_t>(row)) += static_cast<char>(ch);
+    pendingRow_ = row;
+    lastX_ = x;
+}
+
+void ScriptedConsole::scrollUp(int top, int bottom, int by) {
+    finishRow();
+    const int first = top / console::rowHeight;
+    const int last = bottom / console::rowHeight;
+    const int shift = by / console::rowHeight;
+    for (int row = first + 1; row <= last; ++row) {
+        rows_.at(static_cast<std::size_t>(row - shift)) = rows_.at(static_cast<std::size_t>(row));
+    }
+    rows_.at(static_cast<std::size_t>(last)).clear();
+}
+
+void ScriptedConsole::finishRow() {
+    if (pendingRow_ == 0) return;
+    const std::string text = rowText(pendingRow_);
+    if (!text.empty()) transcript.push_back(std::to_string(pendingRow_) + " " + text);
+    pendingRow_ = 0;
+    lastX_ = -1;
+}
+
+}  // namespace game::testing

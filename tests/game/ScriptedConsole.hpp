@@ -1,0 +1,78 @@
+// A console without a window for the game's tests: it types the lines it was given through
+// the real line editor and records what the script shows, row by row, as a transcript.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "console/Console.hpp"
+#include "console/Random.hpp"
+#include "console/TextLayout.hpp"
+
+namespace game::testing {
+
+class ScriptedConsole : public console::Console, private console::TextSurface {
+  public:
+    explicit ScriptedConsole(std::vector<std::string> lines = {});
+
+    void type(const std::string& line) { input_.push_back(line); }
+
+    // What happened, in order: "clear", "picture <file>", "error <code> line <step>",
+    // "<row> <text>" for every row of text finished, "end".
+    std::vector<std::string> transcript;
+    // Picture files that fail to load.
+    std::set<std::string> missingFiles;
+    // The timer the new-game routine seeds from.
+    float timerValue = 1000.0f;
+
+    // The text standing on a row now, without trailing blanks.
+    std::string rowText(int row) const;
+    int row() const { return layout_.row(); }
+    // The transcript from the last entry equal to `mark` on (the whole one when absent).
+    std::vector<std::string> since(const std::string& mark) const;
+
+    void setWindowTitle(std::string_view title) override;
+    console::Handle createImage(int width, int height, int depth) override;
+    void setScreenImage(console::Handle image) override;
+    console::Handle loadFont(std::string_view file, int size, std::string_view options) override;
+    void selectFont(console::Handle font, int line) override;
+    void clearScreen(console::Argb colour) override;
+    console::Handle loadImage(std::string_view file) override;
+    void putImage(int x, int y, console::Handle picture, int line) override;
+    void setCursor(int row, int column, int line) override;
+    int cursorRow() override { return layout_.row(); }
+    void fitText(std::string_view text) override { layout_.fit(text); }
+    void printText(std::string_view text, bool lineBreak) override;
+    void nextZone() override { layout_.nextZone(); }
+    void readLine(std::string& target) override;
+    void readNumber(float& target) override;
+    float timer() override { return timerValue; }
+    void seedRandom(double seed) override { random_.seed(seed); }
+    float nextRandom() override { return random_.next(); }
+    void end() override;
+
+  private:
+    int glyphWidth(unsigned char ch) override { return ch == ' ' ? 4 : 9; }
+    void paintGlyph(unsigned char ch, int x, int y, int width) override;
+    void scrollUp(int top, int bottom, int by) override;
+    void fillBackground(int, int, int, int) override {}
+    void bell() override {}
+
+    std::string typeLine(bool number);
+    void finishRow();
+
+    console::TextLayout layout_{*this};
+    console::Random random_;
+    std::deque<std::string> input_;
+    std::array<std::string, console::lastRow + 1> rows_{};
+    std::map<console::Handle, std::string> pictures_;
+    console::Handle nextHandle_ = -2;
+    int pendingRow_ = 0;  // the row whose text is not in the transcript yet
+    int lastX_ = -1;
+};
+
+}  // namespace game::testing
