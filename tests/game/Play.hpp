@@ -16,6 +16,9 @@ struct Session {
 
     explicit Session(Edition edition, std::vector<std::string> lines = {})
         : console(std::move(lines)), game{console, edition, {}, {}} {}
+    // The game refers to the console: a session stays where it was made.
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // Runs from `step` until the end step or until the typed lines run out.
     Session& playFrom(Step step) {
@@ -26,19 +29,12 @@ struct Session {
         }
         return *this;
     }
-    Session& type(std::vector<std::string> lines) {
-        for (const auto& line : lines) console.type(line);
-        return *this;
+    // A new game: the title screen with an empty password, then the lines given.
+    Session& newGame() {
+        console.typeFirst("");
+        return playFrom(Step::Title);
     }
     const std::vector<std::string>& transcript() const { return console.transcript; }
 };
-
-// A new game in the backyard: the title screen with an empty password, then `lines`.
-inline Session newGame(Edition edition, std::vector<std::string> lines) {
-    lines.insert(lines.begin(), "");
-    Session session(edition, std::move(lines));
-    session.playFrom(Step::Title);
-    return session;
-}
 
 }  // namespace game::testing

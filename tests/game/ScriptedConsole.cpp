@@ -10,8 +10,7 @@ ScriptedConsole::ScriptedConsole(std::vector<std::string> lines)
     : input_(lines.begin(), lines.end()) {}
 
 std::string ScriptedConsole::rowText(int row) const {
-    const std::string& text = rows_.at(static_cast<std::size_t>(row));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
+    return rows_.at(static_cast<std::size_t>(row));
 }
 
 std::vector<std::string> ScriptedConsole::since(const std::string& mark) const {
@@ -118,7 +117,8 @@ void ScriptedConsole::scrollUp(int top, int bottom, int by) {
 void ScriptedConsole::finishRow() {
     if (pendingRow_ == 0) return;
     const std::string text = rowText(pendingRow_);
-    if (!text.empty()) transcript.push_back(std::to_string(pendingRow_) + " " + text);
+    if (text.find_first_not_of(' ') != std::string::npos)
+        transcript.push_back(std::to_string(pendingRow_) + " " + text);
     pendingRow_ = 0;
     lastX_ = -1;
 }

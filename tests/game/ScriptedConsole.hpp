@@ -20,16 +20,17 @@ class ScriptedConsole : public console::Console, private console::TextSurface {
     explicit ScriptedConsole(std::vector<std::string> lines = {});
 
     void type(const std::string& line) { input_.push_back(line); }
+    void typeFirst(const std::string& line) { input_.push_front(line); }
 
     // What happened, in order: "clear", "picture <file>", "error <code> line <step>",
-    // "<row> <text>" for every row of text finished, "end".
+    // "<row> <text>" for every row of text finished but blank ones, "end".
     std::vector<std::string> transcript;
     // Picture files that fail to load.
     std::set<std::string> missingFiles;
     // The timer the new-game routine seeds from.
     float timerValue = 1000.0f;
 
-    // The text standing on a row now, without trailing blanks.
+    // The text printed on a row since its column 1, blanks included.
     std::string rowText(int row) const;
     int row() const { return layout_.row(); }
     // The transcript from the last entry equal to `mark` on (the whole one when absent).

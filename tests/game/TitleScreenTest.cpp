@@ -16,9 +16,9 @@ TEST(TitleScreen, ShowsLogoWelcomeLinesAndPromptInBothEditions) {
     EXPECT_EQ(english.transcript(),
               (Lines{"clear", "picture logo.grh", "29 WELCOME TO 'MIRVOSA DUZEZ?'!",
                      "30 A FANTASTIC ADVENTURE GAME FOR", "31 THE VIVUD IZUZODAVEVAZ 124",
-                     "32 IF YOU HAVE A PASSWORD, ENTER IT NOW.",
-                     "33 OTHERWISE, PRESS ENTER TO CONTINUE."}));
-    EXPECT_EQ(english.console.rowText(34), "?");
+                     "32 IF YOU HAVE A PASSWORD, ENTER IT NOW. ",
+                     "33 OTHERWISE, PRESS ENTER TO CONTINUE. "}));
+    EXPECT_EQ(english.console.rowText(34), "? ");
 
     Session spanish(Edition::Spanish);
     spanish.playFrom(Step::Title);

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "Play.hpp"
+
+namespace game::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A session that enters the backyard with the given state; its description ends on row 32.
+struct InBackyard : Session {
+    InBackyard(Edition edition, void (*setUp)(GameState&), Lines lines)
+        : Session(edition, std::move(lines)) {
+        game.state.rockCountdown = -1;
+        game.state.greetingShown = 1;
+        setUp(game.state);
+        playFrom(Step::Backyard);
+    }
+};
+
+TEST(Backyard, NewGameGreetsThenDescribesInBothEditions) {
+    Session english(Edition::English);
+    Session spanish(Edition::Spanish);
+    EXPECT_EQ(
+        english.newGame().console.since("clear"),
+        (Lines{"clear", "picture backyard.grh", "29 HI THERE! MY NAME IS ZIRO! THIS IS MY DOG.",
+               "30 IT LOOKS LIKE HE WANTS TO PLAY. ASK HIM WHAT'S UP!",
+               "31 YOU ARE IN THE BACKYARD. THERE IS A SHED TO THE",
+               "32 EAST AND THE HOUSE IS TO THE SOUTH.",
+               "33 ZIRO AND THE DOG IS HERE. THE SUN IS HIGH", "34 IN THE SKY."}));
+    EXPECT_EQ(spanish.newGame().console.since("clear"),
+              (Lines{"clear", "picture backyard.grh", "29 HOLA! ME LLAMO ZIRO! ESTA ES MI DUZEZ.",
+                     "30 PARECE QUE QUIERE JUGAR. PREGUNTELE MIRVOSA!",
+                     "31 SE ENCUENTRA EN EL PATIO TRASERO. HAY UN NAVE AL",
+                     "32 ESTE Y LA CASA ESTA EN EL SUR.",
+                     "33 ZIRO Y EL DUZEZ ESTA AQUI. EL SOL ESTA ALTO", "34 EN EL CIELO."}));
+}
+
+TEST(Backyard, PasswordStartHasNoGreetingAndChapter5HasNoSunLines) {
+    Session five(Edition::English, {"ABOVETHEGLASSHILL"});
+    five.playFrom(Step::Title);
+    EXPECT_EQ(five.console.since("clear"),
+              (Lines{"clear", "picture backyard5.grh",
+                     "29 YOU ARE IN THE BACKYARD. THERE IS A SHED TO THE",
+                     "30 EAST AND THE HOUSE IS TO THE SOUTH."}));
+}
+
+TEST(Backyard, TheDogNamesItsWishByChapter) {
+    struct Case {
+        Edition edition;
+        float chapter;
+        std::string phrasing;
+        std::string answer;
+    };
+    const std::vector<Case> cases{
+        {Edition::English, 0, "what's up dog", "'I WANT A BALL'"},
+        {Edition::English, 1, "WHATS UP DOG?", "'I WANT A HAM'"},
+        {Edition::English, 2, "TALK DOG", "'I WANT A CAT'"},
+        {Edition::English, 3, "MIRVOSA DUZEZ?", "'I WANT A MATH BOOK'"},
+        {Edition::English, 4, "WHAT'S UP DOG?", "'I WANT PLUTONIUM'"},
+        {Edition::English, 5, "WHAT'S UP DOG", "I DON'T UNDERSTAND"},
+        {Edition::English, 0, "TALK DOG ", "I DON'T UNDERSTAND"},
+        {Edition::English, 0, "HABLAR DUZEZ", "I DON'T UNDERSTAND"},
+        {Edition::Spanish, 0, "hablar duzez", "'QUIERO UNA PELOTA'"},
+        {Edition::Spanish, 1, "MIRVOSA DUZEZ", "'QUIERO UN JAMON'"},
+        {Edition::Spanish, 2, "MIRVOSA DUZEZ?", "'QUIERO UN GATO'"},
+        {Edition::Spanish, 3, "HABLAR DUZEZ", "'QUIERO UN LIBRO DE MATEMATICAS'"},
+        {Edition::Spanish, 4, "HABLAR DUZEZ", "'QUIERO PLUTONIO'"},
+        {Edition::Spanish, 5, "HABLAR DUZEZ", "NO ENTIENDO"},
+        {Edition::Spanish, 0, "TALK DOG", "NO ENTIENDO"},
+    };
+    for (const Case& c : cases) {
+        Session session(c.edition, {c.phrasing});
+        session.game.state.chapter = c.chapter;
+        session.game.state.greetingShown = 1;
+        session.playFrom(Step::Backyard);
+        const int row = session.console.row() - 1;
+        EXPECT_EQ(session.transcript().back(), std::to_string(row) + " " + c.answer) << c.phrasing;
+    }
+}
+
+TEST(Backyard, EachRewardPrintsThePasswordOfTheNewChapter) {
+    struct Case {
+        Edition edition;
+        float chapter;
+        float GameState::*item;
+        std::string command;
+        Lines lines;
+    };
+    const std::vector<Case> cases{
+        {Edition::English,
+         0,
+         &GameState::ball,
+         "GIVE BALL",
+         {"THE DOG IS PLEASED!", "YOUR PASSWORD IS 'PURPLEOTTER'"}},
+        {Edition::English,
+         1,
+         &GameState::ham,
+         "GIVE HAM",
+         {"THE DOG IS PLEASED!", "YOUR PASSWORD IS 'SILENTHARVESTS'"}},
+        {Edition::English,
+         2,
+         &GameState::cat,
+         "GIVE CAT",
+         {"THE DOG IS PLEASED!", "YOUR PASSWORD IS 'COPPERLAKES'"}},
+        {Edition::English,
+         3,
+         &GameState::mathBook,
+         "GIVE BOOK",
+         {"THE DOG IS PLEASED!", "YOUR PASSWORD IS 'WINTERSONGOFTHEMOON'"}},
+        {Edition::English,
+         4,
+         &GameState::plutonium,
+         "GIVE PLUTONIUM",
+         {"THE DOG IS PLEASED! BUT, ZIRO AND THE DOG HAVE", "RUN OFF.",
+          "YOUR PASSWORD IS 'ABOVETHEGLASSHILL'."}},
+        {Edition::Spanish,
+         0,
+         &GameState::ball,
+         "DAR PELOTA",
+         {"EL DUZEZ SE COMPLACE!", "SU PASSWORDA ES 'CASADELRIOS'"}},
+        {Edition::Spanish,
+         1,
+         &GameState::ham,
+         "DAR JAMON",
+         {"EL DUZEZ SE COMPLACE!", "SU PASSWORDA ES 'CAMINODELASOMBRAS'"}},
+        {Edition::Spanish,
+         2,
+         &GameState::cat,
+         "DAR GATO",
+         {"EL DUZEZ SE COMPLACE!", "SU PASSWORDA ES 'BOSQUEDORADO'"}},
+        {Edition::Spanish,
+         3,
+         &GameState::mathBook,
+         "DAR LIBRO",
+         {"EL DUZEZ SE COMPLACE!", "SU PASSWORDA ES 'LASPUERTASDELOSVIENTOS'"}},
+        {Edition::Spanish,
+         4,
+         &GameState::plutonium,
+         "DAR PLUTONIO",
+         {"EL DUZEZ SE COMPLACE! PERO, ZIRO Y EL DUZEZ SE HAN", "ESCAPADO.",
+          "SU PASSWORDA ES 'ELJARDINDEPIEDRAS'."}},
+    };
+    for (const Case& c : cases) {
+        Session session(c.edition, {c.command});
+        GameState& s = session.game.state;
+        s.greetingShown = 1;
+        s.rockCountdown = -1;
+        s.chapter = c.chapter;
+        s.*c.item = 1;
+        session.playFrom(Step::Backyard);
+        Lines expected;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            expected.push_back(std::to_string(34 + i) + " " + c.lines[i]);
+        }
+        if (c.chapter == 4) expected.push_back("picture backyard5.grh");
+        const Lines& t = session.transcript();
+        EXPECT_EQ(Lines(t.end() - static_cast<long>(expected.size()), t.end()), expected)
+            << c.command;
+        EXPECT_EQ(s.*c.item, 2);
+        EXPECT_EQ(s.chapter, c.chapter + 1);
+        EXPECT_EQ(s.rockCountdown, c.chapter == 3 ? 4 : -1);
+    }
+}
+
+TEST(Backyard, WrongGiftsAndMissingItemsAnswerOrFallThrough) {
+    struct Case {
+        void (*setUp)(GameState&);
+        std::string command;
+        std::string answer;
+    };
+    const std::vector<Case> cases{
+        {[](GameState&) {}, "GIVE BALL", "YOU DON'T HAVE A BALL"},
+        {[](GameState&) {}, "GIVE PLUTONIUM", "YOU DON'T HAVE PLUTONIUM"},
+        {[](GameState& s) { s.ham = 1; }, "GIVE HAM", "THE DOG DOESN'T WANT THAT"},
+        {[](GameState& s) { s.ball = 1, s.chapter = 4; }, "GIVE BALL", "I DON'T UNDERSTAND"},
+        {[](GameState& s) { s.ball = 2; }, "GIVE BALL", "I DON'T UNDERSTAND"},
+        {[](GameState& s) { s.camera = 1; }, "USE CAMERA", "THIS PHOTO ISN'T SEXY ENOUGH"},
+        {[](GameState& s) { s.camera = 2; }, "USE CAMERA", "I DON'T UNDERSTAND"},
+        {[](GameState&) {}, "LOOK SUN", "DON'T DO THAT! YOU'LL GO BLIND."},
+    };
+    for (const Case& c : cases) {
+        InBackyard session(Edition::English, c.setUp, {c.command});
+        EXPECT_EQ(session.transcript().back(), "34 " + c.answer) << c.command;
+    }
+}
+
+TEST(Backyard, AerosolHeatsThreeTimesThenThePhoto) {
+    InBackyard session(
+        Edition::English, [](GameState& s) { s.aerosol = 1, s.camera = 1; },
+        {"USE CAMERA", "USE AEROSOL", "USE AEROSOL", "USE AEROSOL", "USE AEROSOL", "USE CAMERA"});
+    EXPECT_EQ(session.console.since("35 COMMAND? USE AEROSOL"),
+              (Lines{"35 COMMAND? USE AEROSOL", "36 IT'S GETTING HOTTER.", "picture backyard2.grh",
+                     "37 COMMAND? USE AEROSOL", "38 IT'S GETTING HOTTER.", "picture backyard3.grh",
+                     "39 COMMAND? USE AEROSOL", "29 IT'S GETTING HOTTER.",
+                     "30 ZIRO TOOK OFF HIS SHIRT. THE AEROSOL HAS EXPLODED.",
+                     "picture backyard4.grh", "31 COMMAND? USE AEROSOL", "32 I DON'T UNDERSTAND",
+                     "33 COMMAND? USE CAMERA", "34 WHAT A HOT PICTURE! YOU NOW HAVE A SEXY PHOTO",
+                     "35 OF ZIRO. THE CAMERA HAS EXPLODED."}));
+    const GameState& s = session.game.state;
+    EXPECT_EQ(s.heat, 3);
+    EXPECT_EQ(s.aerosol, 2);
+    EXPECT_EQ(s.photo, 1);
+    EXPECT_EQ(s.camera, 2);
+}
+
+TEST(Backyard, AerosolAgainAtFullHeatKeepsHeatAndDrawsTheHotPicture) {
+    InBackyard session(Edition::Spanish, [](GameState& s) { s.aerosol = 1, s.heat = 3; },
+                       {"USAR AEROSOL"});
+    EXPECT_EQ(
+        session.console.since("33 COMANDO? USAR AEROSOL"),
+        (Lines{"33 COMANDO? USAR AEROSOL", "34 TI SE ESTA CALENTANDO", "picture backyard4.grh"}));
+    EXPECT_EQ(session.game.state.heat, 3);
+    EXPECT_EQ(session.game.state.aerosol, 2);
+}
+
+TEST(Backyard, CountdownStopsAt1AndNeverCrashesHere) {
+    InBackyard session(Edition::English, [](GameState& s) { s.rockCountdown = 4; },
+                       {"NUBES", "NUBES", "NUBES", "NUBES", "NUBES"});
+    Lines numbers;
+    for (const std::string& entry : session.console.since("33 COMMAND? NUBES")) {
+        if (entry.find("COMMAND") == std::string::npos && entry.size() > 3 && entry[2] == ' ') {
+            numbers.push_back(entry.substr(3));
+        }
+    }
+    EXPECT_EQ(numbers, (Lines{" 3 ", " 2 ", " 1 ", " 1 ", " 1 "}));
+    EXPECT_EQ(session.game.state.crashHappened, 0);
+}
+
+TEST(Backyard, LookBlanksOnlyBelowRow35) {
+    // Each line typed and answered takes two rows.
+    InBackyard high(Edition::English, [](GameState&) {}, {"LOOK"});
+    EXPECT_EQ(high.transcript().back(), "37 IN THE SKY.");
+
+    InBackyard low(Edition::English, [](GameState&) {}, {"SING", "LOOK"});
+    EXPECT_EQ(low.console.since("35 COMMAND? LOOK"),
+              (Lines{"35 COMMAND? LOOK", "29 YOU ARE IN THE BACKYARD. THERE IS A SHED TO THE",
+                     "30 EAST AND THE HOUSE IS TO THE SOUTH.",
+                     "31 ZIRO AND THE DOG IS HERE. THE SUN IS HIGH", "32 IN THE SKY."}));
+    EXPECT_EQ(low.console.rowText(34).find_first_not_of(' '), std::string::npos);
+}
+
+TEST(Backyard, AnswerToALineTypedOnRow39StartsAgainAtRow29) {
+    InBackyard session(Edition::English, [](GameState&) {}, {"SING", "SING", "SING", "DANCE"});
+    EXPECT_EQ(session.console.since("37 COMMAND? SING"),
+              (Lines{"37 COMMAND? SING", "38 I LIKE TO SING!", "39 COMMAND? DANCE",
+                     "29 I LIKE TO DANCE!"}));
+    EXPECT_EQ(session.console.rowText(30), "COMMAND? ");
+}
+
+}  // namespace
+}  // namespace game::testing
