@@ -1,0 +1,55 @@
+// The window and what it shows: the screen image copied whole at each presentation, the
+// caption, and the display modes that Alt+Enter steps through. Main thread only.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace console::sdl {
+
+enum class DisplayMode { Window, FullScreen, SecondFullScreen };
+
+// Window, full screen, the second full-screen mode when the system offers a different one,
+// and back to the window.
+DisplayMode nextDisplayMode(DisplayMode current, bool secondDiffers);
+
+class Display {
+  public:
+    void setTitle(std::string_view title);
+    // The window opens at the first presentation and takes the image's size.
+    void present(const std::uint32_t* pixels, int width, int height);
+    void nextMode();
+    // Null until the first presentation.
+    SDL_Window* window() const { return window_.get(); }
+
+  private:
+    struct WindowDeleter {
+        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+
+    void resize(int width, int height);
+    void applyMode();
+    // The first full-screen mode is the one nearest the image's size, the second the desktop's.
+    bool fullScreenMode(SDL_DisplayMode& mode) const;
+    bool secondDiffers() const;
+
+    std::string title_ = "Untitled";
+    DisplayMode mode_ = DisplayMode::Window;
+    int width_ = 0;
+    int height_ = 0;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
+};
+
+}  // namespace console::sdl

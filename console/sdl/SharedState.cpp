@@ -1,0 +1,115 @@
+#include "console/sdl/SharedState.hpp"
+
+#include <utility>
+
+#include "console/Console.hpp"
+
+namespace console::sdl {
+
+void SharedState::pushKey(Key key) {
+    {
+        const std::lock_guard lock(mutex_);
+        keys_.push_back(key);
+    }
+    changed_.notify_all();
+}
+
+void SharedState::pause() {
+    const std::lock_guard lock(mutex_);
+    paused_ = true;
+}
+
+bool SharedState::resume() {
+    bool wasPaused = false;
+    {
+        const std::lock_guard lock(mutex_);
+        wasPaused = std::exchange(paused_, false);
+    }
+    changed_.notify_all();
+    return wasPaused;
+}
+
+void SharedState::endProgram() {
+    const std::lock_guard lock(mutex_);
+    programEnded_ = true;
+}
+
+bool SharedState::programEnded() const {
+    const std::lock_guard lock(mutex_);
+    return programEnded_;
+}
+
+void SharedState::requestStop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopRequested_ = true;
+    }
+    changed_.notify_all();
+}
+
+std::optional<std::string> SharedState::takeTitle() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(title_, std::nullopt);
+}
+
+std::optional<MessageBox> SharedState::pendingBox() const {
+    const std::lock_guard lock(mutex_);
+    if (boxAnswer_) return std::nullopt;
+    return box_;
+}
+
+void SharedState::answerBox(bool yes) {
+    {
+        const std::lock_guard lock(mutex_);
+        boxAnswer_ = yes;
+    }
+    changed_.notify_all();
+}
+
+std::optional<Key> SharedState::waitKey(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, timeout, [this] { return stopRequested_ || !keys_.empty(); });
+    throwIfStopped();
+    if (keys_.empty()) return std::nullopt;
+    const Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+void SharedState::discardKeys() {
+    const std::lock_guard lock(mutex_);
+    keys_.clear();
+}
+
+void SharedState::checkpoint() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return stopRequested_ || !paused_; });
+    throwIfStopped();
+}
+
+void SharedState::sleep(std::chrono::milliseconds duration) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, duration, [this] { return stopRequested_; });
+    throwIfStopped();
+}
+
+void SharedState::setTitle(std::string_view title) {
+    const std::lock_guard lock(mutex_);
+    title_ = std::string(title);
+}
+
+bool SharedState::showBox(MessageBox box) {
+    std::unique_lock lock(mutex_);
+    box_ = std::move(box);
+    boxAnswer_.reset();
+    changed_.wait(lock, [this] { return stopRequested_ || boxAnswer_.has_value(); });
+    box_.reset();
+    throwIfStopped();
+    return *std::exchange(boxAnswer_, std::nullopt);
+}
+
+void SharedState::throwIfStopped() const {
+    if (stopRequested_) throw Stopped();
+}
+
+}  // namespace console::sdl
