@@ -1,0 +1,91 @@
+// The console over a screen image of pixels: every operation the script calls, with text,
+// pictures, line input and the error box, and the machine behind it reached through a
+// Platform. The script thread calls the operations; the presenting pass on the main thread
+// takes frames with copyFrame.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "console/Console.hpp"
+#include "console/Font.hpp"
+#include "console/LineEditor.hpp"
+#include "console/Pictures.hpp"
+#include "console/Platform.hpp"
+#include "console/Random.hpp"
+#include "console/Screen.hpp"
+
+namespace console {
+
+class ScreenConsole final : public Console {
+  public:
+    explicit ScreenConsole(Platform& platform);
+    ~ScreenConsole() override;
+    ScreenConsole(const ScreenConsole&) = delete;
+    ScreenConsole& operator=(const ScreenConsole&) = delete;
+
+    void setWindowTitle(std::string_view title) override;
+    Handle createImage(int width, int height, int depth) override;
+    void setScreenImage(Handle image) override;
+    Handle loadFont(std::string_view file, int size, std::string_view options) override;
+    void selectFont(Handle font, int line) override;
+    void clearScreen(Argb colour) override;
+    Handle loadImage(std::string_view file) override;
+    void putImage(int x, int y, Handle picture, int line) override;
+    void setCursor(int row, int column, int line) override;
+    int cursorRow() override;
+    void fitText(std::string_view text) override;
+    void printText(std::string_view text, bool lineBreak) override;
+    void nextZone() override;
+    void readLine(std::string& target) override;
+    void readNumber(float& target) override;
+    float timer() override;
+    void seedRandom(double seed) override;
+    float nextRandom() override;
+    [[noreturn]] void end() override;
+
+    // Safe from any thread: the screen image as it stands between two drawing steps, row by
+    // row into screenWidth * screenHeight pixels.
+    void copyFrame(std::span<Argb> frame);
+
+    // For tests, on the script's thread.
+    Argb pixel(int x, int y) const { return current_->pixel(x, y); }
+    int cursorColumn() const { return current_->layout().column(); }
+
+  private:
+    class Drawing;
+    struct Image {
+        std::shared_ptr<const Picture> picture;
+        std::unique_ptr<Screen> screen;
+    };
+
+    // Shows the error box for the failing call; No ends the script.
+    void raise(int code, int line);
+    Handle addImage(Image image);
+    Image* image(Handle handle);
+    std::string inputLine(LineTarget target);
+    void bell();
+
+    Platform& platform_;
+    // Guards the pixels of the shown screen image against the presenting pass; the script
+    // thread holds it through each drawing step.
+    std::mutex frameMutex_;
+    std::unique_lock<std::mutex> drawing_{frameMutex_, std::defer_lock};
+
+    std::unique_ptr<Screen> firstPage_;
+    Screen* current_;
+    Handle currentHandle_ = 0;
+    std::vector<Image> images_;  // slot n is handle -n; slots 0 and 1 name nothing
+    PictureFiles pictureFiles_;
+    struct LoadedFont {
+        std::string key;
+        std::unique_ptr<Font> font;
+    };
+    std::vector<LoadedFont> fonts_;  // handle 32 + n
+    Random random_;
+};
+
+}  // namespace console
