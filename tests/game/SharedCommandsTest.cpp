@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "Play.hpp"
+
+namespace game::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Types one line in the backyard, with the state set up first, and returns the answer rows.
+struct Answer : Session {
+    Answer(Edition edition, const std::string& line, void (*setUp)(GameState&) = nullptr)
+        : Session(edition, {line}) {
+        game.state.rockCountdown = -1;
+        game.state.greetingShown = 1;
+        if (setUp != nullptr) setUp(game.state);
+        playFrom(Step::Backyard);
+    }
+    Lines rows() const { return console.since(console.transcript[6]); }
+};
+
+TEST(SharedCommands, RowsThatPrintAnswerInTheirEdition) {
+    struct Case {
+        Edition edition;
+        std::string line;
+        void (*setUp)(GameState&);
+        std::string answer;
+    };
+    const auto carryAll = [](GameState& s) {
+        s.aerosol = s.ham = s.ball = s.mathBook = s.photo = s.camera = s.license = s.buzzsaw =
+            s.money = s.ladder = s.cat = 1;
+    };
+    const std::vector<Case> cases{
+        {Edition::English, "N", nullptr, "YOU CAN'T GO THAT WAY"},
+        {Edition::English, "WEST", nullptr, "YOU CAN'T GO THAT WAY"},
+        {Edition::English, "DOWN", nullptr, "I DON'T UNDERSTAND"},
+        {Edition::Spanish, "OUSTE", nullptr, "NO SE PUEDE IR POR ESE CAMINO"},
+        {Edition::Spanish, "W", nullptr, "QUE GRINGO!"},
+        {Edition::Spanish, "WEST", nullptr, "QUE GRINGO!"},
+        {Edition::Spanish, "OESTE", nullptr, "NO ENTIENDO"},
+        {Edition::English, "QUIT", [](GameState& s) { s.chapter = 4; },
+         "YOU CAN'T QUIT NOW. THE DOG WON'T ALLOW IT."},
+        {Edition::English, "REINICIAR", [](GameState& s) { s.chapter = 4; },
+         "YOU CAN'T RESTART NOW. THE DOG WON'T ALLOW IT."},
+        {Edition::Spanish, "DEJAR", [](GameState& s) { s.chapter = 4; },
+         "USTED NO PUEDE DEJAR AHORA. EL DUZEZ NO PERMITEN."},
+        {Edition::English, "SING", nullptr, "I LIKE TO SING!"},
+        {Edition::Spanish, "BAILAR", nullptr, "ME GUSTA BAILAR!"},
+        {Edition::English, "PLAY", nullptr, "YOU ALREADY ARE!"},
+        {Edition::Spanish, "PENE", nullptr, "QUE BOCA ORINAL!"},
+        {Edition::Spanish, "FUCK", nullptr, "QUE GRINGO!"},
+        {Edition::English, "ASSHOLE", nullptr, "WHAT A FILTHY MOUTH!"},
+        {Edition::English, "LOOK AEROSOL", carryAll, "'COMPLETE WITH CHLOROFLUOROCARBONS'"},
+        {Edition::Spanish, "MIRAR JAMON", carryAll, "QUE JAMON DELICIOSO!"},
+        {Edition::English, "LOOK BALL", carryAll, "WHAT A FUN BALL!"},
+        {Edition::English, "LOOK BALL", [](GameState& s) { s.ball = 2; }, "I DON'T UNDERSTAND"},
+        {Edition::English, "LOOK BOOK", carryAll, "HOW BORING!"},
+        {Edition::Spanish, "MIRAR FOTO", carryAll, "ESTA FOTO SEXY DE ZIRO ES FASCINANTE"},
+        {Edition::English, "LOOK CAMERA", carryAll, "IT COULD BE NEWER"},
+        {Edition::English, "USE CAMERA", [](GameState& s) { s.camera = 1, s.heat = 2; },
+         "THIS PHOTO ISN'T SEXY ENOUGH"},
+        {Edition::English, "LOOK LICENSE", carryAll, "A LICENSE TO USE BUZZSAWS"},
+        {Edition::Spanish, "MIRAR SIERRA", carryAll, "QUE SIERRA PELIGROSO!"},
+        {Edition::English, "LOOK MONEY", carryAll, "A BIT OF MONEY"},
+        {Edition::Spanish, "MIRAR ESCALERA", carryAll, "ES GRANDE"},
+        {Edition::English, "KILL", nullptr, "WHO DO YOU WANT TO KILL?"},
+        {Edition::Spanish, "USAR", nullptr, "QUE QUIERES USAR?"},
+        {Edition::English, "BUY", nullptr, "WHAT DO YOU WANT TO BUY?"},
+        {Edition::Spanish, "TOMAR", nullptr, "QUE QUIERES TOMAR?"},
+        {Edition::English, "LOOK CAT", carryAll, "HOW HANDSOME!"},
+        {Edition::English, "KILL CAT", [](GameState& s) { s.cat = 2; }, "I DON'T UNDERSTAND"},
+        {Edition::Spanish, "DAR", nullptr, "QUE QUIERES DAR?"},
+        {Edition::English, "TALK", nullptr, "WITH WHOM DO YOU WANT TO TALK?"},
+        {Edition::English, "", nullptr, "I DON'T UNDERSTAND"},
+        {Edition::English, " QUIT", nullptr, "I DON'T UNDERSTAND"},
+        {Edition::Spanish, "QUIT ", nullptr, "NO ENTIENDO"},
+    };
+    for (const Case& c : cases) {
+        Answer answer(c.edition, c.line, c.setUp);
+        EXPECT_EQ(answer.transcript().back(), "34 " + c.answer) << c.line;
+    }
+}
+
+TEST(SharedCommands, NumberLinesShowTheHiddenNumbers) {
+    Answer keypad(Edition::English, "BRUMAS", [](GameState& s) { s.keypadNumber = 7; });
+    EXPECT_EQ(keypad.transcript().back(), "34  7 ");
+    Answer countdown(Edition::Spanish, "NUBES");
+    EXPECT_EQ(countdown.transcript().back(), "34 -1 ");
+
+    Session flag(Edition::English, {"FRIO", "TU SABES FRIO", "FRIO"});
+    flag.game.state.greetingShown = 1;
+    flag.playFrom(Step::Backyard);
+    EXPECT_EQ(flag.console.since("33 COMMAND? FRIO"),
+              (Lines{"33 COMMAND? FRIO", "34  0 ", "35 COMMAND? TU SABES FRIO", "36 COMMAND? FRIO",
+                     "37  1 "}));
+}
+
+TEST(SharedCommands, InventoryBlanksTheTextAreaAndListsInItsOrder) {
+    Answer empty(Edition::English, "I");
+    EXPECT_EQ(empty.rows(), (Lines{"33 COMMAND? I", "29 YOU HAVE:"}));
+
+    Answer full(Edition::Spanish, "INVENTARIO", [](GameState& s) {
+        s.buzzsaw = s.plutonium = s.mathBook = s.license = s.camera = s.photo = s.money =
+            s.aerosol = s.cat = s.ladder = s.ham = 1;
+        s.ball = 2;
+    });
+    EXPECT_EQ(full.rows(),
+              (Lines{"33 COMANDO? INVENTARIO", "29 USTED TIENE:", "30 UN JAMON", "31 UNA ESCALERA",
+                     "32 UN GATO", "33 UN AEROSOL", "34 ALGUNOS DE DINERO",
+                     "35 UNA FOTO SEXY DE ZIRO", "36 UNA CAMARA", "37 UNA LICENCIA DE SIERRA",
+                     "38 UN LIBRO DE MATEMATICAS", "39 PLUTONIO", "40 UNA SIERRA"}));
+}
+
+TEST(SharedCommands, HiddenGiftMakesItemsCarriedAgain) {
+    Session session(Edition::English, {"TU SABES GALERIA", "I"});
+    session.game.state.greetingShown = 1;
+    session.game.state.ladder = 2;
+    session.game.state.money = 1;
+    session.playFrom(Step::Backyard);
+    EXPECT_EQ(
+        session.console.since("29 YOU HAVE:"),
+        (Lines{"29 YOU HAVE:", "30 A LADDER", "31 AN AEROSOL", "32 SOME MONEY", "33 A CAMERA"}));
+}
+
+TEST(SharedCommands, CiervoJumpsToTheBackyardPromptWithoutRedrawing) {
+    Session session(Edition::English, {"CIERVO", "NUBES", "GIVE BALL"});
+    session.game.state.greetingShown = 1;
+    session.game.state.crashHappened = 1;
+    session.playFrom(Step::Backyard);
+    EXPECT_EQ(session.console.since("33 COMMAND? CIERVO"),
+              (Lines{"33 COMMAND? CIERVO", "34 COMMAND? NUBES", "35  3 ", "36 COMMAND? GIVE BALL",
+                     "37 YOU DON'T HAVE A BALL"}));
+    EXPECT_EQ(session.game.state.chapter, 4);
+}
+
+TEST(SharedCommands, QuitAndRestartBeforeChapter4LeaveThePlace) {
+    Session quit(Edition::Spanish, {"quit"});
+    quit.game.state.chapter = 3;
+    quit.playFrom(Step::Backyard);
+    EXPECT_TRUE(quit.ended);
+    EXPECT_EQ(quit.transcript().back(), "end");
+
+    Session restart(Edition::English, {"RESTART"});
+    restart.game.state.chapter = 3;
+    restart.playFrom(Step::Backyard);
+    EXPECT_EQ(restart.console.since("clear")[1], "picture logo.grh");
+}
+
+}  // namespace
+}  // namespace game::testing
