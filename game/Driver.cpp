@@ -21,6 +21,10 @@ struct PlaceEntry {
 // Every place, by its entry step.
 const std::array placeEntries{
     PlaceEntry{Step::Backyard, places::backyard},
+    PlaceEntry{Step::Crossroads, places::crossroads},
+    PlaceEntry{Step::Park, places::park},
+    PlaceEntry{Step::OutsideSchool, places::outsideSchool},
+    PlaceEntry{Step::Classroom, places::classroom},
 };
 
 const Place* findPlace(Step step) {

@@ -6,6 +6,10 @@
 namespace game::places {
 
 const Place& backyard();
+const Place& crossroads();
+const Place& park();
+const Place& outsideSchool();
+const Place& classroom();
 // Step 1660: the dog's chapter-4 step, then the backyard's prompt.
 Step dogsChapter4(Game& game);
 
