@@ -21,6 +21,9 @@ struct PlaceEntry {
 // Every place, by its entry step.
 const std::array placeEntries{
     PlaceEntry{Step::Backyard, places::backyard},
+    PlaceEntry{Step::PowerPlant, places::powerPlant},
+    PlaceEntry{Step::InsidePlant, places::insidePlant},
+    PlaceEntry{Step::Shed, places::shed},
     PlaceEntry{Step::Crossroads, places::crossroads},
     PlaceEntry{Step::Park, places::park},
     PlaceEntry{Step::OutsideSchool, places::outsideSchool},
@@ -45,6 +48,10 @@ Step run(Game& game, Step step) {
             return TitleScreen(game, step);
         case Step::BackyardChapter4:
             return places::dogsChapter4(game);
+        case Step::DoorKeypad:
+            return places::DoorKeypad(game);
+        case Step::Ending:
+            return places::Ending(game);
         case Step::GameOver:
             return GameOver(game);
         default:

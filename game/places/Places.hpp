@@ -13,4 +13,12 @@ const Place& classroom();
 // Step 1660: the dog's chapter-4 step, then the backyard's prompt.
 Step dogsChapter4(Game& game);
 
+const Place& powerPlant();
+// Step 13500: the door keypad; the inside when the code is right.
+Step DoorKeypad(Game& game);
+const Place& insidePlant();
+const Place& shed();
+// Step 16000: the two final screens, then the end step.
+Step Ending(Game& game);
+
 }  // namespace game::places
