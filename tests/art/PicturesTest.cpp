@@ -1,10 +1,8 @@
 // The rendered picture files beside the programs: all 56 present, loadable by
-// SDL_image from their content whatever their extension, 720 x 392 and
+// the console's loader from their content whatever their extension, 720 x 392 and
 // opaque; and the state variants of one scene alike except where their state
 // differs.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "console/Pictures.hpp"
+
 namespace {
 
 constexpr int kWidth = 720;
@@ -23,65 +23,80 @@ constexpr int kHeight = 392;
 // Every file the two programs load, by the name they load it under.
 const std::vector<std::string> kPictures = {
     "logo.grh",
-    "backyard.grh", "backyard2.grh", "backyard3.grh", "backyard4.grh", "backyard5.grh",
-    "houseinterior.grh", "houseinterior2.grh", "houseinterior3.grh", "houseinterior4.grh",
-    "tv.grh", "exterior.grh", "townsquare.grh", "townsquare2.grh", "hamstore.grh",
-    "store.grh", "store2.grh", "store3.grh", "store4.grh",
-    "ghetto.grh", "ghetto2.grh", "ghetto3.grh", "road.grh",
-    "park.grh", "park2.grh", "park3.grh", "park4.grh",
-    "outsideschool.grh", "insideschool.grh", "insideschool2.grh",
-    "powerplant.grh", "insideplant.grh", "insideplant2.grh",
-    "shed.grh", "shed2.grh", "shed3.grh", "shed4.grh", "shed5.grh", "shed6.grh",
-    "dead1.grh", "dead2.grh", "dead3.grh", "dead4.grh", "dead5.grh", "dead6.grh", "dead7.grh",
-    "dead8.grh", "dead9.grh", "dead10.grh", "dead11.grh", "dead12.grh", "dead13.grh",
-    "gameover2.grh", "final.grh", "final2.grh", "qbdll.dll",
+    "backyard.grh",
+    "backyard2.grh",
+    "backyard3.grh",
+    "backyard4.grh",
+    "backyard5.grh",
+    "houseinterior.grh",
+    "houseinterior2.grh",
+    "houseinterior3.grh",
+    "houseinterior4.grh",
+    "tv.grh",
+    "exterior.grh",
+    "townsquare.grh",
+    "townsquare2.grh",
+    "hamstore.grh",
+    "store.grh",
+    "store2.grh",
+    "store3.grh",
+    "store4.grh",
+    "ghetto.grh",
+    "ghetto2.grh",
+    "ghetto3.grh",
+    "road.grh",
+    "park.grh",
+    "park2.grh",
+    "park3.grh",
+    "park4.grh",
+    "outsideschool.grh",
+    "insideschool.grh",
+    "insideschool2.grh",
+    "powerplant.grh",
+    "insideplant.grh",
+    "insideplant2.grh",
+    "shed.grh",
+    "shed2.grh",
+    "shed3.grh",
+    "shed4.grh",
+    "shed5.grh",
+    "shed6.grh",
+    "dead1.grh",
+    "dead2.grh",
+    "dead3.grh",
+    "dead4.grh",
+    "dead5.grh",
+    "dead6.grh",
+    "dead7.grh",
+    "dead8.grh",
+    "dead9.grh",
+    "dead10.grh",
+    "dead11.grh",
+    "dead12.grh",
+    "dead13.grh",
+    "gameover2.grh",
+    "final.grh",
+    "final2.grh",
+    "qbdll.dll",
 };
 
-// A picture's pixels as 0xAARRGGBB.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
+using console::Picture;
 
 std::string binDir() {
     const char* dir = std::getenv("MIRVOSA_BIN_DIR");
     return dir ? dir : ".";
 }
 
-// Loads through SDL_image, which tells the format from the bytes, as the
-// console does; returns nullptr when SDL_image cannot read the file.
-std::unique_ptr<Picture> load(const std::string& name) {
-    SDL_Surface* raw = IMG_Load((binDir() + "/" + name).c_str());
-    if (!raw) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!argb) return nullptr;
-    auto picture = std::make_unique<Picture>();
-    picture->width = argb->w;
-    picture->height = argb->h;
-    picture->pixels.resize(static_cast<std::size_t>(argb->w) * argb->h);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
-        std::copy(row, row + argb->w, picture->pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    return picture;
-}
-
+// Loads through the console's own picture loader, which tells the format from the bytes.
 const Picture& cached(const std::string& name) {
-    static std::map<std::string, std::unique_ptr<Picture>> cache;
-    auto& slot = cache[name];
-    if (!slot) slot = load(name);
-    if (!slot) {
-        static const Picture empty;
-        ADD_FAILURE() << name << " does not load: " << IMG_GetError();
+    static console::PictureFiles files;
+    static const Picture empty;
+    const std::shared_ptr<const Picture> picture = files.load(binDir() + "/" + name);
+    if (!picture) {
+        ADD_FAILURE() << name << " does not load";
         return empty;
     }
-    return *slot;
+    return *picture;  // the loader keeps every file it has read
 }
 
 TEST(Pictures, EveryFileLoadsAt720By392AndIsOpaque) {
@@ -201,12 +216,13 @@ TEST(Pictures, StateVariantsDifferOnlyWhereTheirStateDiffers) {
                 }
             }
         }
-        EXPECT_LT(changed, a.pixels.size() * 3 / 10) << "the two states share too little of the picture";
+        EXPECT_LT(changed, a.pixels.size() * 3 / 10)
+            << "the two states share too little of the picture";
         for (std::size_t k = 0; k < variant.changes.size(); ++k) {
             EXPECT_GE(changedIn[k], kMinChanged) << variant.changes[k].what << " does not change";
         }
-        EXPECT_EQ(stray, 0u) << "changes outside the state's places, within x " << left << ".." << right
-                             << ", y " << top << ".." << bottom;
+        EXPECT_EQ(stray, 0u) << "changes outside the state's places, within x " << left << ".."
+                             << right << ", y " << top << ".." << bottom;
     }
 }
 
