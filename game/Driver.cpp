@@ -24,6 +24,10 @@ const std::array placeEntries{
     PlaceEntry{Step::PowerPlant, places::powerPlant},
     PlaceEntry{Step::InsidePlant, places::insidePlant},
     PlaceEntry{Step::Shed, places::shed},
+    PlaceEntry{Step::House, places::house},
+    PlaceEntry{Step::FrontOfHouse, places::frontOfHouse},
+    PlaceEntry{Step::TownSquare, places::townSquare},
+    PlaceEntry{Step::RuinedSquare, places::ruinedSquare},
     PlaceEntry{Step::Crossroads, places::crossroads},
     PlaceEntry{Step::Park, places::park},
     PlaceEntry{Step::OutsideSchool, places::outsideSchool},
@@ -46,6 +50,8 @@ Step run(Game& game, Step step) {
         case Step::Title:
         case Step::TitleRestart:
             return TitleScreen(game, step);
+        case Step::TvScene:
+            return places::TvScene(game);
         case Step::BackyardChapter4:
             return places::dogsChapter4(game);
         case Step::DoorKeypad:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "console/NumberText.hpp"
 #include "console/Text.hpp"
 #include "game/editions/Words.hpp"
 
@@ -20,6 +21,10 @@ void printLine(Game& game, std::string_view text) {
     game.console.fitText(text);
     game.console.printText(text, false);
     game.console.printText("", true);
+}
+
+void printNumberLine(Game& game, float value) {
+    printLine(game, console::numberText(value) + " ");
 }
 
 void say(Game& game, const Said& text) {

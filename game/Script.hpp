@@ -20,6 +20,8 @@ struct Game {
 
 // A line from the left margin: fit rule, the text, a line break.
 void printLine(Game& game, std::string_view text);
+// A number as the console writes it, then one blank, and a line break.
+void printNumberLine(Game& game, float value);
 // The edition's line, when the edition has one.
 void say(Game& game, const Said& text);
 // "? " and a line read into the command line (no prompt word).

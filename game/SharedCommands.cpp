@@ -3,17 +3,11 @@
 #include <array>
 #include <string>
 
-#include "console/NumberText.hpp"
 #include "game/Rules.hpp"
 
 namespace game {
 
 namespace {
-
-// A number line: the number as the console writes it, then one blank.
-void printNumberLine(Game& game, float value) {
-    printLine(game, console::numberText(value) + " ");
-}
 
 std::optional<Step> setHiddenPictureFlag(Game& game) {
     game.state.hiddenPictureFlag = 1;

@@ -6,6 +6,12 @@
 namespace game::places {
 
 const Place& backyard();
+const Place& house();
+// Step 3000: the dog on television, then the house entered afresh.
+Step TvScene(Game& game);
+const Place& frontOfHouse();
+const Place& townSquare();
+const Place& ruinedSquare();
 const Place& crossroads();
 const Place& park();
 const Place& outsideSchool();
