@@ -5,10 +5,19 @@
 #include <functional>
 
 #include "console/Console.hpp"
+#include "console/sdl/MessageBox.hpp"
 
 namespace console::sdl {
 
+struct ProgramOptions {
+    // Answers the message boxes in place of the player; empty to show them.
+    std::function<bool(const MessageBox&)> answerBox;
+    // Standard output and error into "stdout.txt" and "stderr.txt" beside the program.
+    bool outputFiles = true;
+};
+
 // Runs the script on the console and returns the program's exit status.
-int runProgram(const char* argv0, const std::function<void(Console&)>& script);
+int runProgram(const char* argv0, const std::function<void(Console&)>& script,
+               const ProgramOptions& options = {});
 
 }  // namespace console::sdl

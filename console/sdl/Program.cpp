@@ -1,0 +1,161 @@
+// Start-up, the console loop and the way out. The main thread owns everything of SDL's
+// video: it presents the screen image and handles events on alternate passes about every
+// 16 ms, and it shows the message boxes that the script thread asks for, since SDL wants
+// them on the thread of their parent window.
+#include "console/sdl/Program.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "console/ScreenConsole.hpp"
+#include "console/sdl/Display.hpp"
+#include "console/sdl/Keyboard.hpp"
+#include "console/sdl/OutputFiles.hpp"
+#include "console/sdl/SdlPlatform.hpp"
+#include "console/sdl/SharedState.hpp"
+
+namespace console::sdl {
+
+namespace {
+
+constexpr int sdlInitFailed = 100;
+constexpr int ttfInitFailed = 7000;
+
+void enterProgramFolder(const char* argv0) {
+    std::filesystem::path folder = std::filesystem::path(argv0).parent_path();
+    if (folder.empty()) {
+        // Started through the search path: SDL knows where the program lies.
+        const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+        if (base) folder = base.get();
+    }
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::current_path(folder, ignored);
+}
+
+struct SdlSession {
+    SdlSession() = default;
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession() { SDL_Quit(); }
+};
+
+struct TtfSession {
+    TtfSession() = default;
+    TtfSession(const TtfSession&) = delete;
+    TtfSession& operator=(const TtfSession&) = delete;
+    ~TtfSession() { TTF_Quit(); }
+};
+
+class ConsoleLoop {
+  public:
+    ConsoleLoop(SharedState& shared, ScreenConsole& console, const ProgramOptions& options)
+        : shared_(shared), console_(console), options_(options) {}
+
+    // Until the program has ended one way or another.
+    void run() {
+        for (bool presenting = true; !shared_.programEnded(); presenting = !presenting) {
+            SDL_Delay(16);
+            if (const auto box = shared_.pendingBox()) showBox(*box);
+            if (presenting) {
+                present();
+            } else {
+                handleEvents();
+            }
+        }
+    }
+
+  private:
+    void present() {
+        if (const auto title = shared_.takeTitle()) display_.setTitle(*title);
+        console_.copyFrame(frame_);
+        display_.present(frame_.data(), screenWidth, screenHeight);
+    }
+
+    void handleEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            if (event.type == SDL_QUIT ||
+                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+                shared_.endProgram();
+            }
+            keyboard_.handle(event, SDL_GetTicks());
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                present();
+            }
+        }
+        keyboard_.endOfBatch(SDL_GetTicks());
+    }
+
+    void showBox(const MessageBox& box) {
+        shared_.answerBox(options_.answerBox ? options_.answerBox(box)
+                                             : showMessageBox(box, display_.window()));
+        // The box had the keyboard: a key held when it opened was released elsewhere.
+        keyboard_.stopRepeat();
+        // And its pixels may still stand in the window.
+        present();
+    }
+
+    SharedState& shared_;
+    ScreenConsole& console_;
+    const ProgramOptions& options_;
+    Display display_;
+    Keyboard keyboard_{shared_, [this] { display_.nextMode(); }};
+    std::vector<Argb> frame_ = std::vector<Argb>(screenWidth * screenHeight);
+};
+
+void runScript(SharedState& shared, Console& console, const std::function<void(Console&)>& script) {
+    try {
+        script(console);
+    } catch (const Stopped&) {
+        // The program is ending: the window was closed, Break, the end step or No.
+    }
+    shared.endProgram();
+}
+
+}  // namespace
+
+int runProgram(const char* argv0, const std::function<void(Console&)>& script,
+               const ProgramOptions& options) {
+    enterProgramFolder(argv0);
+    std::optional<OutputFiles> outputFiles;
+    if (options.outputFiles) outputFiles.emplace();
+
+    // With no driver named, only a real display will do: SDL would otherwise fall back to
+    // drivers that show nothing, and the program would wait invisibly for keys.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
+        return sdlInitFailed;
+    }
+    const SdlSession sdl;
+    if (TTF_Init() != 0) return ttfInitFailed;
+    const TtfSession ttf;
+
+    SharedState shared;
+    SdlPlatform platform(shared);
+    ScreenConsole console(platform);
+    ConsoleLoop loop(shared, console, options);
+    std::thread scriptThread;
+    try {
+        scriptThread =
+            std::thread(runScript, std::ref(shared), std::ref(console), std::cref(script));
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "Unable to create thread: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    loop.run();
+    shared.requestStop();
+    scriptThread.join();
+    return 0;
+}
+
+}  // namespace console::sdl

@@ -1,0 +1,268 @@
+// The whole program in-process under SDL's dummy drivers: events pushed into SDL's queue go
+// through the console loop, the keyboard and the key ring to the script's line input; the
+// ways out end with status 0; the error box is answered by the test.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/sdl/Program.hpp"
+
+namespace console::sdl {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// The tests' stand-in for a program beside the data files.
+std::string programInDataFolder() {
+    const char* folder = std::getenv("MIRVOSA_BIN_DIR");
+    return (fs::path(folder != nullptr ? folder : ".") / "sdl_tests").string();
+}
+
+// The screen as the game sets it up, so that line input has a font to echo with.
+void setUpScreen(Console& console) {
+    console.setWindowTitle("Mirvosa, Vodor?");
+    console.setScreenImage(console.createImage(800, 600, 32));
+    console.selectFont(console.loadFont("dlxfont.ttf", 14, "dontblend"), 10);
+    console.clearScreen(opaque(0, 0, 0));
+}
+
+void push(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void pushKey(SDL_Keycode sym, SDL_Scancode scanCode, Uint16 mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym = {scanCode, sym, mod, 0};
+    push(event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    push(event);
+}
+
+// A printable key as SDL sends it: its key-down, then its text.
+void pushCharacter(char c) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = static_cast<unsigned char>(c);
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+    push(event);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.text[0] = c;
+    push(text);
+}
+
+void pushText(std::string_view text) {
+    for (const char c : text) pushCharacter(c);
+}
+
+void pushEnter() {
+    pushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+}
+
+void pushWindowClose() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    event.window.windowID = 1;
+    push(event);
+}
+
+ProgramOptions inProcess() {
+    ProgramOptions options;
+    options.outputFiles = false;
+    return options;
+}
+
+TEST(Program, TypedKeysReachLineInputOnceEach) {
+    const struct {
+        const char* name;
+        void (*type)();
+        std::string line;
+    } cases[] = {
+        {"letters and blanks", [] { pushText("take ball"); }, "take ball"},
+        {"Backspace", [] { pushText("lookx"), pushKey(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE); },
+         "look"},
+        {"Tab to the next multiple of 8",
+         [] { pushText("abc"), pushKey(SDLK_TAB, SDL_SCANCODE_TAB), pushText("d"); }, "abc     d"},
+        {"Ctrl+G sounds and adds nothing",
+         [] { pushText("a"), pushKey(SDLK_g, SDL_SCANCODE_G, KMOD_LCTRL), pushText("b"); }, "ab"},
+        {"Alt+Enter does not end the line",
+         [] { pushText("a"), pushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT), pushText("b"); },
+         "ab"},
+        {"arrows are skipped",
+         [] { pushText("a"), pushKey(SDLK_LEFT, SDL_SCANCODE_LEFT), pushText("b"); }, "ab"},
+        {"the key after Pause is swallowed",
+         [] { pushKey(SDLK_PAUSE, SDL_SCANCODE_PAUSE), pushText("xy"); }, "y"},
+        {"a long paste", [] { pushText(std::string(200, 'w')); }, std::string(200, 'w')},
+    };
+    for (const auto& c : cases) {
+        std::string line = "untouched";
+        const int status = runProgram(
+            programInDataFolder().c_str(),
+            [&](Console& console) {
+                setUpScreen(console);
+                c.type();
+                pushEnter();
+                console.readLine(line);
+            },
+            inProcess());
+        EXPECT_EQ(status, 0) << c.name;
+        EXPECT_EQ(line, c.line) << c.name;
+    }
+}
+
+TEST(Program, CloseAndBreakEndTheProgramWithoutActingOnTheLine) {
+    const struct {
+        const char* name;
+        void (*stop)();
+    } stops[] = {
+        {"close button", pushWindowClose},
+        {"quit event", [] { push(SDL_Event{SDL_QUIT}); }},
+        {"Break", [] { pushKey(SDLK_PAUSE, SDL_SCANCODE_PAUSE, KMOD_LCTRL); }},
+        {"Ctrl+Scroll Lock", [] { pushKey(SDLK_SCROLLLOCK, SDL_SCANCODE_SCROLLLOCK, KMOD_RCTRL); }},
+        {"Ctrl+F15", [] { pushKey(SDLK_F15, SDL_SCANCODE_F15, KMOD_LCTRL); }},
+    };
+    for (const auto& s : stops) {
+        bool lineReturned = false;
+        const int status = runProgram(
+            programInDataFolder().c_str(),
+            [&](Console& console) {
+                setUpScreen(console);
+                pushText("quit");
+                s.stop();
+                std::string line;
+                console.readLine(line);
+                lineReturned = true;
+            },
+            inProcess());
+        EXPECT_EQ(status, 0) << s.name;
+        EXPECT_FALSE(lineReturned) << s.name;
+    }
+}
+
+TEST(Program, TheEndStepEndsAtTheNextKeyOrAClose) {
+    for (const bool close : {false, true}) {
+        std::thread player;
+        const int status = runProgram(
+            programInDataFolder().c_str(),
+            [&](Console& console) {
+                setUpScreen(console);
+                // Pressed while the end step waits for it.
+                player = std::thread([close] {
+                    std::this_thread::sleep_for(200ms);
+                    close ? pushWindowClose() : pushText("k");
+                });
+                console.end();
+            },
+            inProcess());
+        player.join();
+        EXPECT_EQ(status, 0);
+    }
+}
+
+TEST(Program, TheErrorBoxIsAnsweredOnTheMainThread) {
+    for (const bool yes : {true, false}) {
+        std::vector<MessageBox> boxes;
+        const auto mainThread = std::this_thread::get_id();
+        bool continued = false;
+        ProgramOptions options = inProcess();
+        options.answerBox = [&](const MessageBox& box) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            boxes.push_back(box);
+            return yes;
+        };
+        const int status = runProgram(
+            programInDataFolder().c_str(),
+            [&](Console& console) {
+                setUpScreen(console);
+                const Handle missing = console.loadImage("missing.grh");
+                console.putImage(40, 0, missing, 1015);
+                continued = true;
+            },
+            options);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(continued, yes);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Unhandled Error #258");
+        EXPECT_EQ(boxes[0].text, "Line:1015\nInvalid handle\nContinue?");
+        EXPECT_TRUE(boxes[0].yesNo);
+    }
+}
+
+// A folder of its own for a program, so that its output files are its own.
+class ProgramFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("mirvosa-sdl-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string program() const { return (folder / "program").string(); }
+    std::string read(const char* name) const {
+        std::ifstream file(folder / name);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ProgramFolder, OutputGoesBesideTheProgramAndEmptyFilesAreDeleted) {
+    EXPECT_EQ(runProgram(program().c_str(),
+                         [](Console&) {
+                             std::printf("written\n");
+                             EXPECT_TRUE(fs::exists("stderr.txt"));
+                         }),
+              0);
+    EXPECT_EQ(read("stdout.txt"), "written\n");
+    EXPECT_FALSE(fs::exists(folder / "stderr.txt"));
+
+    EXPECT_EQ(runProgram(program().c_str(), [](Console&) { std::fprintf(stderr, "oops\n"); }), 0);
+    EXPECT_EQ(read("stderr.txt"), "oops\n");
+    EXPECT_FALSE(fs::exists(folder / "stdout.txt"));
+}
+
+TEST_F(ProgramFolder, AFolderThatCannotBeWrittenKeepsTheInheritedStreams) {
+    // Not even root may make files in /proc.
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runProgram("/proc/program", [](Console&) { std::fprintf(stderr, "kept\n"); }), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kept\n");
+}
+
+TEST_F(ProgramFolder, NoDisplayEndsWithStatus100AndTheMessageInStderrTxt) {
+    EXPECT_EXIT(
+        {
+            ::unsetenv("SDL_VIDEODRIVER");
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            std::exit(runProgram(program().c_str(), [](Console&) {}));
+        },
+        ::testing::ExitedWithCode(100), "");
+    // The display libraries may have their own say before it.
+    const std::string message = read("stderr.txt");
+    const std::size_t line = message.find("Unable to init SDL: ");
+    ASSERT_NE(line, std::string::npos) << message;
+    EXPECT_GT(message.size(), line + 21) << "SDL's reason is missing";
+    EXPECT_EQ(message.back(), '\n');
+    EXPECT_FALSE(fs::exists(folder / "stdout.txt"));
+}
+
+}  // namespace
+}  // namespace console::sdl
