@@ -32,6 +32,9 @@ const std::array placeEntries{
     PlaceEntry{Step::Park, places::park},
     PlaceEntry{Step::OutsideSchool, places::outsideSchool},
     PlaceEntry{Step::Classroom, places::classroom},
+    PlaceEntry{Step::HamStore, places::hamStore},
+    PlaceEntry{Step::GeneralStore, places::generalStore},
+    PlaceEntry{Step::Ghetto, places::ghetto},
 };
 
 const Place* findPlace(Step step) {

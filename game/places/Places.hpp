@@ -7,6 +7,9 @@ namespace game::places {
 
 const Place& backyard();
 const Place& house();
+const Place& hamStore();
+const Place& generalStore();
+const Place& ghetto();
 // Step 3000: the dog on television, then the house entered afresh.
 Step TvScene(Game& game);
 const Place& frontOfHouse();
