@@ -17,11 +17,13 @@ struct AtPlace : Session {
     }
     // Runs the place from `step` until it jumps, and returns where it jumps to.
     Step leave(Step step) { return run(game, step); }
-    // The text of the last row printed, without its row number.
-    std::string lastLine() const {
-        const std::string& last = transcript().back();
-        return last.substr(last.find(' ') + 1);
-    }
 };
+
+// The lines as the transcript shows them printed from `row` on.
+inline std::vector<std::string> fromRow(int row, const std::vector<std::string>& lines) {
+    std::vector<std::string> rows;
+    for (const std::string& line : lines) rows.push_back(std::to_string(row++) + " " + line);
+    return rows;
+}
 
 }  // namespace game::testing

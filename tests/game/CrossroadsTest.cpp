@@ -11,13 +11,6 @@ const Lines englishDescription{
     "YOU ARE AT THE CROSSROADS. TO THE NORTH IS ", "THE NUCLEAR POWER PLANT. TO THE EAST IS THE",
     "SCHOOL. TO THE SOUTH IS THE PARK, AND TO THE WEST", "IS ZIRO'S HOUSE."};
 
-// The lines as printed from `row` on.
-Lines fromRow(int row, const Lines& lines) {
-    Lines rows;
-    for (const std::string& line : lines) rows.push_back(std::to_string(row++) + " " + line);
-    return rows;
-}
-
 TEST(Crossroads, DescribesItselfInBothEditions) {
     AtPlace english(Edition::English, nullptr, {});
     english.playFrom(Step::Crossroads);
