@@ -64,29 +64,39 @@ TEST(PowerPlant, LookLowOnTheScreenBlanksTheTextAreaFirst) {
                      "30 THERE IS A KEYPAD NEXT TO THE DOOR. THE ROAD", "31 LEADS SOUTH."}));
 }
 
-TEST(DoorKeypad, RightCodeInChapter4OpensTheDoorAndAnyLineEntersInBothEditions) {
-    AtPlant english(Edition::English, 4, concat({"USE KEYPAD"}, concat(rightCode, {"whatever"})));
-    english.playFrom(Step::PowerPlant);
-    EXPECT_EQ(
-        english.console.since("32 COMMAND? USE KEYPAD"),
-        (Lines{"32 COMMAND? USE KEYPAD", "29 ENTER THE FIRST NUMBER. PRESS 0 TO QUIT", "30 ? 3",
-               "31 ENTER THE SECOND NUMBER", "32 ? 9", "33 ENTER THE THIRD NUMBER", "34 ? 5",
-               "35 ENTER THE FOURTH NUMBER", "36 ? 6", "37 ALRIGHT! THE DOOR OPENS AND YOU ENTER.",
-               "38 PRESS ENTER TO CONTINUE", "39 ? whatever", "clear", "picture insideplant.grh",
-               "29 ESTAS DENTRO DE LA PRODUCCION DE ENERGIA NUCLEAR.",
-               "30 LA SALIDA ES HACIA EL WEST.", "31 THERE IS SOME PLUTONIUM HERE."}));
-    EXPECT_EQ(english.game.state.keypadEntry, 6);
-
-    AtPlant spanish(Edition::Spanish, 5, concat({"USAR TECLADO"}, concat(rightCode, {""})));
-    spanish.playFrom(Step::PowerPlant);
-    EXPECT_EQ(
-        spanish.console.since("32 COMANDO? USAR TECLADO"),
-        (Lines{"32 COMANDO? USAR TECLADO", "29 INSER EL NUMERO DE PRIMERO. PULSE 0 DEJAR", "30 ? 3",
-               "31 INSER EL NUMERO DE SEGUNDO", "32 ? 9", "33 INSER EL NUMERO DE TERCERO", "34 ? 5",
-               "35 INSER EL NUMERO DE CUARTO", "36 ? 6", "37 EXITO! ABRE LA PUERTA Y ENTRAR TE.",
-               "38 PRESIONE ENTRAR PARA CONTINUAR", "39 ? ", "clear", "picture insideplant.grh",
-               "29 ESTAS DENTRO DE LA PRODUCCION DE ENERGIA NUCLEAR.",
-               "30 LA SALIDA ES HACIA EL OESTE.", "31 HAY PLUTONIO AQUI."}));
+TEST(DoorKeypad, RightCodeInChapter4Or5OpensTheDoorAndAnyLineEntersInBothEditions) {
+    struct Case {
+        Edition edition;
+        float chapter;
+        Lines typed;
+        Lines shown;  // from the line that uses the keypad
+    };
+    const std::vector<Case> cases{
+        {Edition::English,
+         4,
+         concat({"USE KEYPAD"}, concat(rightCode, {"whatever"})),
+         {"32 COMMAND? USE KEYPAD", "29 ENTER THE FIRST NUMBER. PRESS 0 TO QUIT", "30 ? 3",
+          "31 ENTER THE SECOND NUMBER", "32 ? 9", "33 ENTER THE THIRD NUMBER", "34 ? 5",
+          "35 ENTER THE FOURTH NUMBER", "36 ? 6", "37 ALRIGHT! THE DOOR OPENS AND YOU ENTER.",
+          "38 PRESS ENTER TO CONTINUE", "39 ? whatever", "clear", "picture insideplant.grh",
+          "29 ESTAS DENTRO DE LA PRODUCCION DE ENERGIA NUCLEAR.", "30 LA SALIDA ES HACIA EL WEST.",
+          "31 THERE IS SOME PLUTONIUM HERE."}},
+        {Edition::Spanish,
+         5,
+         concat({"USAR TECLADO"}, concat(rightCode, {""})),
+         {"32 COMANDO? USAR TECLADO", "29 INSER EL NUMERO DE PRIMERO. PULSE 0 DEJAR", "30 ? 3",
+          "31 INSER EL NUMERO DE SEGUNDO", "32 ? 9", "33 INSER EL NUMERO DE TERCERO", "34 ? 5",
+          "35 INSER EL NUMERO DE CUARTO", "36 ? 6", "37 EXITO! ABRE LA PUERTA Y ENTRAR TE.",
+          "38 PRESIONE ENTRAR PARA CONTINUAR", "39 ? ", "clear", "picture insideplant.grh",
+          "29 ESTAS DENTRO DE LA PRODUCCION DE ENERGIA NUCLEAR.", "30 LA SALIDA ES HACIA EL OESTE.",
+          "31 HAY PLUTONIO AQUI."}},
+    };
+    for (const Case& c : cases) {
+        AtPlant session(c.edition, c.chapter, c.typed);
+        session.playFrom(Step::PowerPlant);
+        EXPECT_EQ(session.console.since(c.shown.front()), c.shown);
+        EXPECT_EQ(session.game.state.keypadEntry, 6);  // the last number read stays
+    }
 }
 
 TEST(DoorKeypad, EachNumberIsJudgedRightAfterItIsRead) {

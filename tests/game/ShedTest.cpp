@@ -178,28 +178,34 @@ TEST(Shed, EveryLineCountsTheRockDownTo1AndNoFurther) {
 }
 
 TEST(Ending, TwoFinalScreensThenTheEndStepInBothEditions) {
-    AtShed english(Edition::English, 5, {"n", "anything at all", ""});
-    english.playFrom(Step::Shed);
-    EXPECT_TRUE(english.ended);
-    EXPECT_EQ(
-        english.console.since("32 COMMAND? n"),
-        (Lines{"32 COMMAND? n", "clear", "picture final.grh",
-               "29 THANKS TO YOU, THE DOG HAS SUCCEEDED IN HIS",
-               "30 PLANS! THE STREETS WILL RUN RED WITH THE BLOOD", "31 OF THE SWEDISH.",
-               "32 PRESS ENTER TO CONTINUE.", "33 ? anything at all", "clear", "picture final2.grh",
-               "29 VIVA SPAIN!", "31 PRESS ENTER TO CONTINUE.", "32 ? ", "end"}));
-
-    AtShed spanish(Edition::Spanish, 5, {"ENTRAR NAVE", "", "QUIT"});
-    spanish.playFrom(Step::Shed);
-    EXPECT_TRUE(spanish.ended);
-    EXPECT_EQ(
-        spanish.console.since("32 COMANDO? ENTRAR NAVE"),
-        (Lines{"32 COMANDO? ENTRAR NAVE", "clear", "picture final.grh",
-               "29 GRACIAS A USTED, EL DUZEZ HA TENIDO EXITO EN SUS",
-               "30 PLANES! LAS CALLES SE VUELVEN DE COLOR ROJO CON LA", "31 SANGRE DE LOS SUECOS.",
-               "32 PRESIONE ENTRAR PARA CONTINUAR.", "33 ? ", "clear", "picture final2.grh",
-               "29 VIVA LA ESPANA!", "31 PRESIONE ENTRAR PARA CONTINUAR.", "32 ? QUIT", "end"}));
-    EXPECT_EQ(spanish.game.state.chapter, 5);
+    struct Case {
+        Edition edition;
+        Lines typed;
+        Lines shown;  // from the line that enters the shed
+    };
+    const std::vector<Case> cases{
+        {Edition::English,
+         {"n", "anything at all", ""},
+         {"32 COMMAND? n", "clear", "picture final.grh",
+          "29 THANKS TO YOU, THE DOG HAS SUCCEEDED IN HIS",
+          "30 PLANS! THE STREETS WILL RUN RED WITH THE BLOOD", "31 OF THE SWEDISH.",
+          "32 PRESS ENTER TO CONTINUE.", "33 ? anything at all", "clear", "picture final2.grh",
+          "29 VIVA SPAIN!", "31 PRESS ENTER TO CONTINUE.", "32 ? ", "end"}},
+        {Edition::Spanish,
+         {"ENTRAR NAVE", "", "QUIT"},
+         {"32 COMANDO? ENTRAR NAVE", "clear", "picture final.grh",
+          "29 GRACIAS A USTED, EL DUZEZ HA TENIDO EXITO EN SUS",
+          "30 PLANES! LAS CALLES SE VUELVEN DE COLOR ROJO CON LA", "31 SANGRE DE LOS SUECOS.",
+          "32 PRESIONE ENTRAR PARA CONTINUAR.", "33 ? ", "clear", "picture final2.grh",
+          "29 VIVA LA ESPANA!", "31 PRESIONE ENTRAR PARA CONTINUAR.", "32 ? QUIT", "end"}},
+    };
+    for (const Case& c : cases) {
+        AtShed session(c.edition, 5, c.typed);
+        session.playFrom(Step::Shed);
+        EXPECT_TRUE(session.ended);
+        EXPECT_EQ(session.console.since(c.shown.front()), c.shown);
+        EXPECT_EQ(session.game.state.chapter, 5);
+    }
 }
 
 }  // namespace
