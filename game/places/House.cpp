@@ -24,32 +24,41 @@ bool licenseTaken(const GameState& s) {
     return s.license > 0;
 }
 
-// A take event draws over the old picture and leaves the text as it stands.
-std::optional<Step> takeBall(Game& game) {
-    say(game, {"YOU TOOK THE BALL", "USTED TOMO LA PELOTA"});
-    game.state.ball = 1;
-    loadScene(game, licenseHere(game.state) ? "houseinterior2.grh" : "houseinterior4.grh");
-    drawScene(game, takeBallDrawStep);
+// clang-format off
+const std::vector<PictureChoice> pictures{
+    {[](const GameState& s) { return ballHere(s) && licenseHere(s); }, "houseinterior.grh"},
+    {[](const GameState& s) { return ballTaken(s) && licenseHere(s); }, "houseinterior2.grh"},
+    {[](const GameState& s) { return ballHere(s) && licenseTaken(s); }, "houseinterior3.grh"},
+    {[](const GameState& s) { return ballTaken(s) && licenseTaken(s); }, "houseinterior4.grh"},
+};
+// clang-format on
+
+// A take event draws the picture of the new state over the old one and leaves the text as it
+// stands.
+std::optional<Step> take(Game& game, float GameState::*item, const Said& message, int drawStep) {
+    say(game, message);
+    game.state.*item = 1;
+    for (const PictureChoice& choice : pictures) {
+        if (choice.when(game.state)) loadScene(game, choice.file);
+    }
+    drawScene(game, drawStep);
     return prompt(Step::House);
 }
 
+std::optional<Step> takeBall(Game& game) {
+    return take(game, &GameState::ball, {"YOU TOOK THE BALL", "USTED TOMO LA PELOTA"},
+                takeBallDrawStep);
+}
+
 std::optional<Step> takeLicense(Game& game) {
-    say(game, {"YOU TOOK THE LICENSE", "USTED TOMO LA LICENCIA"});
-    game.state.license = 1;
-    loadScene(game, ballTaken(game.state) ? "houseinterior4.grh" : "houseinterior3.grh");
-    drawScene(game, takeLicenseDrawStep);
-    return prompt(Step::House);
+    return take(game, &GameState::license, {"YOU TOOK THE LICENSE", "USTED TOMO LA LICENCIA"},
+                takeLicenseDrawStep);
 }
 
 // clang-format off
 const Place place{
     .entry = Step::House,
-    .pictures = {
-        {[](const GameState& s) { return ballHere(s) && licenseHere(s); }, "houseinterior.grh"},
-        {[](const GameState& s) { return ballTaken(s) && licenseHere(s); }, "houseinterior2.grh"},
-        {[](const GameState& s) { return ballHere(s) && licenseTaken(s); }, "houseinterior3.grh"},
-        {[](const GameState& s) { return ballTaken(s) && licenseTaken(s); }, "houseinterior4.grh"},
-    },
+    .pictures = pictures,
     .description = {
         {nullptr, {"YOU ARE INSIDE ZIRO'S HOUSE. THE BACKYARD IS NORTH", "ESTA DENTRO DE LA CASA DE ZIRO. EL PATIO TRASERO ES"}},
         {nullptr, {"AND THE FRONTYARD IS TO THE SOUTH.", "NORTE Y EL PATIO SE ENCUENTRA AL SUR."}},
