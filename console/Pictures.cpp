@@ -32,12 +32,6 @@ std::shared_ptr<const Picture> read(const std::string& file) {
     return picture;
 }
 
-// Both rules are a whole numerator over 255 and so never fall exactly on a half: rounding
-// to nearest is (2n + 255) / 510 in whole numbers.
-constexpr std::uint8_t nearest(unsigned numerator) {
-    return static_cast<std::uint8_t>((2 * numerator + 255) / 510);
-}
-
 struct BlendTables {
     std::vector<std::uint8_t> colour =
         std::vector<std::uint8_t>(256 * 256 * 256);                          // [a][picture][screen]
@@ -47,10 +41,11 @@ struct BlendTables {
         for (unsigned a = 0; a < 256; ++a) {
             for (unsigned p = 0; p < 256; ++p) {
                 for (unsigned s = 0; s < 256; ++s)
-                    colour[(a << 16) | (p << 8) | s] = nearest(a * p + (255 - a) * s);
+                    colour[(a << 16) | (p << 8) | s] =
+                        static_cast<std::uint8_t>(blendColour(a, p, s));
             }
             for (unsigned s = 0; s < 256; ++s)
-                alpha[(a << 8) | s] = nearest(255 * 255 - (255 - a) * (255 - s));
+                alpha[(a << 8) | s] = static_cast<std::uint8_t>(blendAlpha(a, s));
         }
     }
 };

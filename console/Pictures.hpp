@@ -29,8 +29,32 @@ class PictureFiles {
     std::map<std::string, std::shared_ptr<const Picture>, std::less<>> loaded_;
 };
 
-// One picture pixel over one screen pixel: each colour a/255 of the picture's and the rest of
-// the screen's, the alpha the union of both, each rounded to the nearest whole number.
+// Both blending rules give a whole numerator over 255, which never falls exactly on a half:
+// the nearest whole number is (2n + 255) / 510.
+constexpr unsigned nearestOver255(unsigned numerator) {
+    return (2 * numerator + 255) / 510;
+}
+
+// A colour channel: a/255 of the picture's value and the rest of the screen's.
+constexpr unsigned blendColour(unsigned a, unsigned picture, unsigned screen) {
+    return nearestOver255(a * picture + (255 - a) * screen);
+}
+
+// The alpha: what shows through neither the picture nor the screen is left out.
+constexpr unsigned blendAlpha(unsigned a, unsigned screenAlpha) {
+    return nearestOver255(255 * 255 - (255 - a) * (255 - screenAlpha));
+}
+
+// The colour of `picture` at alpha `a` over `screen`, computed.
+constexpr Argb blendOver(unsigned a, Argb picture, Argb screen) {
+    Argb mixed = Argb{blendAlpha(a, screen >> 24)} << 24;
+    for (const int shift : {16, 8, 0}) {
+        mixed |= Argb{blendColour(a, (picture >> shift) & 0xFF, (screen >> shift) & 0xFF)} << shift;
+    }
+    return mixed;
+}
+
+// One picture pixel over one screen pixel, looked up in the tables.
 Argb blend(Argb picture, Argb screen);
 
 // Computes the blending tables now rather than at the first blend.

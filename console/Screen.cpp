@@ -1,11 +1,21 @@
 #include "console/Screen.hpp"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace console {
 
 namespace {
+
+// A glyph pixel's coverage as it lands in the cell: foreground over background.
+constexpr std::array<Argb, 256> shades = [] {
+    std::array<Argb, 256> table{};
+    for (unsigned coverage = 0; coverage < 256; ++coverage) {
+        table[coverage] = blendOver(coverage, foreground, background);
+    }
+    return table;
+}();
 
 constexpr std::size_t at(int x, int y) {
     return static_cast<std::size_t>(y) * screenWidth + x;
@@ -76,9 +86,7 @@ void Screen::paintGlyph(unsigned char ch, int x, int y, int) {
         const std::uint8_t* coverage =
             glyph.coverage.data() + static_cast<std::size_t>(j) * glyph.width;
         Argb* target = row(y + j) + x;
-        for (int i = 0; i < cellWidth; ++i) {
-            target[i] = blend((Argb{coverage[i]} << 24) | (foreground & 0xFFFFFF), background);
-        }
+        for (int i = 0; i < cellWidth; ++i) target[i] = shades[coverage[i]];
     }
 }
 

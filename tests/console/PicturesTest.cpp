@@ -18,7 +18,10 @@ TEST(Blending, EveryEntryIsTheNearestWholeNumber) {
     for (unsigned a = 1; a < 255; ++a) {
         for (unsigned p = 0; p < 256; ++p) {
             for (unsigned s = 0; s < 256; ++s) {
-                const Argb mixed = blend(argb(a, p, p, 255 - p), argb(s, s, 255 - s, s));
+                const Argb picture = argb(a, p, p, 255 - p);
+                const Argb screen = argb(s, s, 255 - s, s);
+                const Argb mixed = blend(picture, screen);
+                ASSERT_EQ(blendOver(a, picture, screen), mixed);
                 const double share = a / 255.0;
                 const auto colour = [&](unsigned picture, unsigned screen) {
                     return static_cast<Argb>(
