@@ -29,53 +29,34 @@ TEST(Crossroads, DescribesItselfInBothEditions) {
 }
 
 TEST(Crossroads, MovesInEachEditionsWords) {
-    struct Case {
-        Edition edition;
-        std::string line;
-        Step to;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, "N", Step::PowerPlant},
-        {Edition::English, "north", Step::PowerPlant},
-        {Edition::English, "W", Step::FrontOfHouse},
-        {Edition::English, "WEST", Step::FrontOfHouse},
-        {Edition::English, "E", Step::OutsideSchool},
-        {Edition::English, "EAST", Step::OutsideSchool},
-        {Edition::English, "S", Step::Park},
-        {Edition::English, "SOUTH", Step::Park},
-        {Edition::English, "LOOK", look(Step::Crossroads)},
-        {Edition::Spanish, "NORTE", Step::PowerPlant},
-        {Edition::Spanish, "O", Step::FrontOfHouse},
-        {Edition::Spanish, "OUSTE", Step::FrontOfHouse},
-        {Edition::Spanish, "ESTE", Step::OutsideSchool},
-        {Edition::Spanish, "SUR", Step::Park},
-        {Edition::Spanish, "MIRAR", look(Step::Crossroads)},
-    };
-    for (const Case& c : cases) {
-        AtPlace session(c.edition, nullptr, {c.line});
-        EXPECT_EQ(session.leave(Step::Crossroads), c.to) << c.line;
-    }
+    expectMoves(Step::Crossroads, {
+                                      {Edition::English, "N", Step::PowerPlant},
+                                      {Edition::English, "north", Step::PowerPlant},
+                                      {Edition::English, "W", Step::FrontOfHouse},
+                                      {Edition::English, "WEST", Step::FrontOfHouse},
+                                      {Edition::English, "E", Step::OutsideSchool},
+                                      {Edition::English, "EAST", Step::OutsideSchool},
+                                      {Edition::English, "S", Step::Park},
+                                      {Edition::English, "SOUTH", Step::Park},
+                                      {Edition::English, "LOOK", look(Step::Crossroads)},
+                                      {Edition::Spanish, "NORTE", Step::PowerPlant},
+                                      {Edition::Spanish, "O", Step::FrontOfHouse},
+                                      {Edition::Spanish, "OUSTE", Step::FrontOfHouse},
+                                      {Edition::Spanish, "ESTE", Step::OutsideSchool},
+                                      {Edition::Spanish, "SUR", Step::Park},
+                                      {Edition::Spanish, "MIRAR", look(Step::Crossroads)},
+                                  });
 }
 
 TEST(Crossroads, OtherDirectionWordsFallToTheSharedAnswers) {
-    struct Case {
-        Edition edition;
-        std::string line;
-        std::string answer;
-    };
-    const std::vector<Case> cases{
-        {Edition::Spanish, "W", "QUE GRINGO!"},
-        {Edition::Spanish, "WEST", "QUE GRINGO!"},
-        {Edition::Spanish, "OESTE", "NO ENTIENDO"},
-        {Edition::Spanish, "NORTH", "NO ENTIENDO"},
-        {Edition::English, "O", "I DON'T UNDERSTAND"},
-        {Edition::English, "D", "I DON'T UNDERSTAND"},
-    };
-    for (const Case& c : cases) {
-        AtPlace session(c.edition, nullptr, {c.line});
-        session.playFrom(Step::Crossroads);
-        EXPECT_EQ(session.transcript().back(), "34 " + c.answer) << c.line;
-    }
+    expectAnswers(Step::Crossroads, {
+                                        {Edition::Spanish, "W", "QUE GRINGO!"},
+                                        {Edition::Spanish, "WEST", "QUE GRINGO!"},
+                                        {Edition::Spanish, "OESTE", "NO ENTIENDO"},
+                                        {Edition::Spanish, "NORTH", "NO ENTIENDO"},
+                                        {Edition::English, "O", "I DON'T UNDERSTAND"},
+                                        {Edition::English, "D", "I DON'T UNDERSTAND"},
+                                    });
 }
 
 TEST(Crossroads, ArrivingWhenTheRockIsDueCrashesBeforeThePrompt) {
@@ -119,7 +100,7 @@ TEST(Crossroads, ALineThatBringsTheRockDueCrashesAfterItsAnswer) {
 
 TEST(Crossroads, AMoveLeavesBeforeAnyCrashCheck) {
     AtPlace session(Edition::English, [](GameState& s) { s.rockCountdown = 2; }, {"S"});
-    EXPECT_EQ(session.leave(Step::Crossroads), Step::Park);
+    EXPECT_EQ(run(session.game, Step::Crossroads), Step::Park);
     EXPECT_EQ(session.transcript().back(), "33 COMMAND? S");
     EXPECT_EQ(session.game.state.rockCountdown, 1);
     EXPECT_EQ(session.game.state.crashHappened, 0);

@@ -86,70 +86,54 @@ TEST(Park, MoneyThenLadderThenCatInBothEditions) {
 }
 
 TEST(Park, RowsThatAnswerOnlyInTheirStateElseFallThrough) {
-    struct Case {
-        Edition edition;
-        std::string line;
-        void (*setUp)(GameState&);
-        std::string answer;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, "USE SAW", [](GameState& s) { s.buzzsaw = 1; },
-         "THE TREE IS TOO THICK FOR THE BUZZSAW"},
-        {Edition::Spanish, "USAR SIERRA", [](GameState& s) { s.buzzsaw = 1; },
-         "EL ARBOL ES DEMASIADO GRUESO PARA LA SIERRA"},
-        {Edition::English, "USE SAW", [](GameState& s) { s.buzzsaw = 2; }, "I DON'T UNDERSTAND"},
-        {Edition::English, "USE LADDER", [](GameState& s) { s.ladder = 2; }, "I DON'T UNDERSTAND"},
-        {Edition::English, "TAKE LADDER", [](GameState& s) { s.parkState = 2; },
-         "YOU DON'T NEED THE LADDER ANYMORE"},
-        {Edition::Spanish, "TOMAR ESCALERA", [](GameState& s) { s.parkState = 3; },
-         "NO LO NECESITA MAS"},
-        {Edition::English, "TAKE LADDER", [](GameState& s) { s.parkState = 1; },
-         "I DON'T UNDERSTAND"},
-        {Edition::English, "TAKE CAT", [](GameState& s) { s.parkState = 3; }, "I DON'T UNDERSTAND"},
-        {Edition::English, "LOOK TREE", nullptr, "THE TREE IS AN IDIOT"},
-        {Edition::Spanish, "MIRAR ARBOL", nullptr, "EL ARBOL ES UNA ESTUPIDEZ"},
-        {Edition::English, "LOOK MONEY", nullptr, "A BIT OF MONEY."},
-        {Edition::English, "LOOK MONEY", [](GameState& s) { s.parkState = 1, s.money = 1; },
-         "A BIT OF MONEY"},
-        {Edition::Spanish, "MIRAR DINERO", nullptr, "UN POCO DE DINERO"},
-        {Edition::English, "LOOK LADDER", [](GameState& s) { s.parkState = 2, s.ladder = 2; },
-         "IT'S BIG."},
-        {Edition::Spanish, "MIRAR ESCALERA", [](GameState& s) { s.parkState = 2, s.ladder = 2; },
-         "ES GRANDE"},
-        {Edition::English, "LOOK LADDER", nullptr, "I DON'T UNDERSTAND"},
-        {Edition::English, "LOOK CAT", nullptr, "HOW HANDSOME!"},
-        {Edition::Spanish, "MIRAR GATO", nullptr, "QUE LINDO!"},
-        {Edition::English, "LOOK CAT", [](GameState& s) { s.cat = 2; }, "I DON'T UNDERSTAND"},
-        {Edition::English, "KILL CAT", [](GameState& s) { s.cat = 2; }, "I DON'T UNDERSTAND"},
-    };
-    for (const Case& c : cases) {
-        AtPlace session(c.edition, c.setUp, {c.line});
-        session.playFrom(Step::Park);
-        EXPECT_EQ(session.transcript().back(), "32 " + c.answer) << c.line;
-    }
+    expectAnswers(
+        Step::Park,
+        {
+            {Edition::English, "USE SAW", "THE TREE IS TOO THICK FOR THE BUZZSAW",
+             [](GameState& s) { s.buzzsaw = 1; }},
+            {Edition::Spanish, "USAR SIERRA", "EL ARBOL ES DEMASIADO GRUESO PARA LA SIERRA",
+             [](GameState& s) { s.buzzsaw = 1; }},
+            {Edition::English, "USE SAW", "I DON'T UNDERSTAND",
+             [](GameState& s) { s.buzzsaw = 2; }},
+            {Edition::English, "USE LADDER", "I DON'T UNDERSTAND",
+             [](GameState& s) { s.ladder = 2; }},
+            {Edition::English, "TAKE LADDER", "YOU DON'T NEED THE LADDER ANYMORE",
+             [](GameState& s) { s.parkState = 2; }},
+            {Edition::Spanish, "TOMAR ESCALERA", "NO LO NECESITA MAS",
+             [](GameState& s) { s.parkState = 3; }},
+            {Edition::English, "TAKE LADDER", "I DON'T UNDERSTAND",
+             [](GameState& s) { s.parkState = 1; }},
+            {Edition::English, "TAKE CAT", "I DON'T UNDERSTAND",
+             [](GameState& s) { s.parkState = 3; }},
+            {Edition::English, "LOOK TREE", "THE TREE IS AN IDIOT"},
+            {Edition::Spanish, "MIRAR ARBOL", "EL ARBOL ES UNA ESTUPIDEZ"},
+            {Edition::English, "LOOK MONEY", "A BIT OF MONEY."},
+            {Edition::English, "LOOK MONEY", "A BIT OF MONEY",
+             [](GameState& s) { s.parkState = 1, s.money = 1; }},
+            {Edition::Spanish, "MIRAR DINERO", "UN POCO DE DINERO"},
+            {Edition::English, "LOOK LADDER", "IT'S BIG.",
+             [](GameState& s) { s.parkState = 2, s.ladder = 2; }},
+            {Edition::Spanish, "MIRAR ESCALERA", "ES GRANDE",
+             [](GameState& s) { s.parkState = 2, s.ladder = 2; }},
+            {Edition::English, "LOOK LADDER", "I DON'T UNDERSTAND"},
+            {Edition::English, "LOOK CAT", "HOW HANDSOME!"},
+            {Edition::Spanish, "MIRAR GATO", "QUE LINDO!"},
+            {Edition::English, "LOOK CAT", "I DON'T UNDERSTAND", [](GameState& s) { s.cat = 2; }},
+            {Edition::English, "KILL CAT", "I DON'T UNDERSTAND", [](GameState& s) { s.cat = 2; }},
+        });
 }
 
 TEST(Park, LeavesNorthOrByKillingTheCat) {
-    struct Case {
-        Edition edition;
-        std::string line;
-        float cat;
-        Step to;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, "N", 0, Step::Crossroads},
-        {Edition::English, "NORTH", 0, Step::Crossroads},
-        {Edition::Spanish, "NORTE", 0, Step::Crossroads},
-        {Edition::English, "LOOK", 0, look(Step::Park)},
-        {Edition::English, "KILL CAT", 0, Step::CrimeNotTolerated},
-        {Edition::Spanish, "MATAR GATO", 0, Step::CrimeNotTolerated},
-        {Edition::English, "KILL CAT", 1, Step::CrimeNotTolerated},  // the carried cat
-    };
-    for (const Case& c : cases) {
-        AtPlace session(c.edition, nullptr, {c.line});
-        session.game.state.cat = c.cat;
-        EXPECT_EQ(session.leave(Step::Park), c.to) << c.line;
-    }
+    expectMoves(Step::Park, {
+                                {Edition::English, "N", Step::Crossroads},
+                                {Edition::English, "NORTH", Step::Crossroads},
+                                {Edition::Spanish, "NORTE", Step::Crossroads},
+                                {Edition::English, "LOOK", look(Step::Park)},
+                                {Edition::English, "KILL CAT", Step::CrimeNotTolerated},
+                                {Edition::Spanish, "MATAR GATO", Step::CrimeNotTolerated},
+                                {Edition::English, "KILL CAT", Step::CrimeNotTolerated,
+                                 [](GameState& s) { s.cat = 1; }},
+                            });
 }
 
 TEST(Park, TheHiddenLadderPutsTheLadderUpFromAnyState) {

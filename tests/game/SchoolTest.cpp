@@ -19,27 +19,18 @@ TEST(OutsideSchool, DescribesItselfAndLeadsInOrBackWest) {
                                            "29 SE ENCUENTRA EN FRENTE DE LA ESCUELA. LA ENTRADA",
                                            "30 ES EL NORTE. EL CAMINO CONDUCE OESTE."}));
 
-    struct Case {
-        Edition edition;
-        std::string line;
-        Step to;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, "N", Step::Classroom},
-        {Edition::English, "NORTH", Step::Classroom},
-        {Edition::English, "W", Step::Crossroads},
-        {Edition::English, "WEST", Step::Crossroads},
-        {Edition::English, "LOOK", look(Step::OutsideSchool)},
-        {Edition::Spanish, "N", Step::Classroom},
-        {Edition::Spanish, "NORTE", Step::Classroom},
-        {Edition::Spanish, "O", Step::Crossroads},
-        {Edition::Spanish, "OUSTE", Step::Crossroads},
-        {Edition::Spanish, "MIRAR", look(Step::OutsideSchool)},
-    };
-    for (const Case& c : cases) {
-        AtPlace session(c.edition, nullptr, {c.line});
-        EXPECT_EQ(session.leave(Step::OutsideSchool), c.to) << c.line;
-    }
+    expectMoves(Step::OutsideSchool, {
+                                         {Edition::English, "N", Step::Classroom},
+                                         {Edition::English, "NORTH", Step::Classroom},
+                                         {Edition::English, "W", Step::Crossroads},
+                                         {Edition::English, "WEST", Step::Crossroads},
+                                         {Edition::English, "LOOK", look(Step::OutsideSchool)},
+                                         {Edition::Spanish, "N", Step::Classroom},
+                                         {Edition::Spanish, "NORTE", Step::Classroom},
+                                         {Edition::Spanish, "O", Step::Crossroads},
+                                         {Edition::Spanish, "OUSTE", Step::Crossroads},
+                                         {Edition::Spanish, "MIRAR", look(Step::OutsideSchool)},
+                                     });
 }
 
 TEST(OutsideSchool, WordsTheSpanishDescriptionSuggestsDoNotLeadWest) {
@@ -161,55 +152,42 @@ TEST(Classroom, ThePhotoIsTradedForAMathBookOnce) {
 }
 
 TEST(Classroom, TheTeacherAndThePortraitAnswer) {
-    struct Case {
-        Edition edition;
-        std::string line;
-        std::string answer;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, "TALK WOMAN", "'I HAVE A CRUSH ON ZIRO'"},
-        {Edition::English, "TALK TEACHER", "'I HAVE A CRUSH ON ZIRO'"},
-        {Edition::Spanish, "HABLAR PROFESORA", "'ME GUSTA ZIRO MUCHO'"},
-        {Edition::English, "LOOK WOMAN", "SHE IS VERY HOT"},
-        {Edition::Spanish, "MIRAR PROFESORA", "ELLA ES MUY CALIENTE"},
-        {Edition::English, "LOOK PORTRAIT", "IT'S ZIRO"},
-        {Edition::English, "LOOK PICTURE", "IT'S ZIRO"},
-        {Edition::Spanish, "MIRAR IMAGEN", "ES ZIRO"},
-        {Edition::English, "TAKE PORTRAIT", "'YOU CAN'T TAKE THAT, IT'S MINE'"},
-        {Edition::Spanish, "TOMAR IMAGEN", "'USTED NO PUEDE TENER, YO LO QUIERO'"},
-        {Edition::Spanish, "TOMAR LIBRO", "'USTED NO PUEDE TOMAR! USTED NO ES UN ESTUDIANTE.'"},
-        {Edition::English, "TALK", "WITH WHOM DO YOU WANT TO TALK?"},
-    };
-    for (const Case& c : cases) {
-        AtPlace session(c.edition, [](GameState& s) { s.camera = 1; }, {c.line});
-        session.playFrom(Step::Classroom);
-        EXPECT_EQ(session.transcript().back(), "33 " + c.answer) << c.line;
-    }
+    const StateSetUp carriesCamera = [](GameState& s) { s.camera = 1; };
+    expectAnswers(
+        Step::Classroom,
+        {
+            {Edition::English, "TALK WOMAN", "'I HAVE A CRUSH ON ZIRO'", carriesCamera},
+            {Edition::English, "TALK TEACHER", "'I HAVE A CRUSH ON ZIRO'", carriesCamera},
+            {Edition::Spanish, "HABLAR PROFESORA", "'ME GUSTA ZIRO MUCHO'", carriesCamera},
+            {Edition::English, "LOOK WOMAN", "SHE IS VERY HOT", carriesCamera},
+            {Edition::Spanish, "MIRAR PROFESORA", "ELLA ES MUY CALIENTE", carriesCamera},
+            {Edition::English, "LOOK PORTRAIT", "IT'S ZIRO", carriesCamera},
+            {Edition::English, "LOOK PICTURE", "IT'S ZIRO", carriesCamera},
+            {Edition::Spanish, "MIRAR IMAGEN", "ES ZIRO", carriesCamera},
+            {Edition::English, "TAKE PORTRAIT", "'YOU CAN'T TAKE THAT, IT'S MINE'", carriesCamera},
+            {Edition::Spanish, "TOMAR IMAGEN", "'USTED NO PUEDE TENER, YO LO QUIERO'",
+             carriesCamera},
+            {Edition::Spanish, "TOMAR LIBRO", "'USTED NO PUEDE TOMAR! USTED NO ES UN ESTUDIANTE.'",
+             carriesCamera},
+            {Edition::English, "TALK", "WITH WHOM DO YOU WANT TO TALK?", carriesCamera},
+        });
 }
 
 TEST(Classroom, LeavesNorthAndAttackingTheTeacherIsACrime) {
-    struct Case {
-        Edition edition;
-        std::string line;
-        Step to;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, "N", Step::OutsideSchool},
-        {Edition::Spanish, "NORTE", Step::OutsideSchool},
-        {Edition::English, "LOOK", look(Step::Classroom)},
-        {Edition::English, "KILL WOMAN", Step::CrimeNotTolerated},
-        {Edition::English, "FIGHT WOMAN", Step::CrimeNotTolerated},
-        {Edition::English, "KILL TEACHER", Step::CrimeNotTolerated},
-        {Edition::English, "FIGHT TEACHER", Step::CrimeNotTolerated},
-        {Edition::Spanish, "MATAR MUJER", Step::CrimeNotTolerated},
-        {Edition::Spanish, "ATACAR MUJER", Step::CrimeNotTolerated},
-        {Edition::Spanish, "MATAR PROFESORA", Step::CrimeNotTolerated},
-        {Edition::Spanish, "ATACAR PROFESORA", Step::CrimeNotTolerated},
-    };
-    for (const Case& c : cases) {
-        AtPlace session(c.edition, nullptr, {c.line});
-        EXPECT_EQ(session.leave(Step::Classroom), c.to) << c.line;
-    }
+    expectMoves(Step::Classroom,
+                {
+                    {Edition::English, "N", Step::OutsideSchool},
+                    {Edition::Spanish, "NORTE", Step::OutsideSchool},
+                    {Edition::English, "LOOK", look(Step::Classroom)},
+                    {Edition::English, "KILL WOMAN", Step::CrimeNotTolerated},
+                    {Edition::English, "FIGHT WOMAN", Step::CrimeNotTolerated},
+                    {Edition::English, "KILL TEACHER", Step::CrimeNotTolerated},
+                    {Edition::English, "FIGHT TEACHER", Step::CrimeNotTolerated},
+                    {Edition::Spanish, "MATAR MUJER", Step::CrimeNotTolerated},
+                    {Edition::Spanish, "ATACAR MUJER", Step::CrimeNotTolerated},
+                    {Edition::Spanish, "MATAR PROFESORA", Step::CrimeNotTolerated},
+                    {Edition::Spanish, "ATACAR PROFESORA", Step::CrimeNotTolerated},
+                });
 }
 
 TEST(Classroom, LookBlanksOnlyBelowRow35) {
