@@ -17,29 +17,33 @@ std::string typed(std::string_view keys, LineTarget target) {
     return line;
 }
 
+struct Typing {
+    const char* keys;
+    const char* line;
+};
+
+void expectLines(LineTarget target, std::initializer_list<Typing> cases) {
+    for (const auto& c : cases) EXPECT_EQ(typed(c.keys, target), c.line) << c.keys;
+}
+
 TEST(LineEditor, TextKeys) {
-    const struct {
-        const char* keys;
-        const char* line;
-    } cases[] = {
-        {"take ball", "take ball"},
-        {"a,b", "ab"},                       // a comma outside quotes is taken back
-        {"\"look, dog\"", "\"look, dog\""},  // inside quotes it stays
-        {"\"look dog\"x ", "\"look dog\""},  // nothing may follow the closing quote
-        {"say \"hi\", x", "say \"hi\" x"},   // a quote later in the line is ordinary
-        {"ab\bc", "ac"},                     // Backspace
-        {"\b\bx", "x"},                      // Backspace on an empty line does nothing
-        {"a\x07"
-         "b",
-         "ab"},                            // Ctrl+G is not stored
-        {"\n\v\f\x1c\x1d\x1e\x1fz", "z"},  // ignored control codes
-        {"\x1b\x01\x7f", "\x1b\x01\x7f"},  // other bytes are kept
-        {"abc\t", "abc     "},             // Tab to the next multiple of 8
-        {"abcdefgh\t", "abcdefgh        "},
-        {"\t", "        "},
-        {"\"a\"\t", "\"a\""},  // the owed blanks are taken back one by one
-    };
-    for (const auto& c : cases) EXPECT_EQ(typed(c.keys, LineTarget::Text), c.line) << c.keys;
+    expectLines(LineTarget::Text,
+                {
+                    {"take ball", "take ball"},
+                    {"a,b", "ab"},                       // a comma outside quotes is taken back
+                    {"\"look, dog\"", "\"look, dog\""},  // inside quotes it stays
+                    {"\"look dog\"x ", "\"look dog\""},  // nothing may follow the closing quote
+                    {"say \"hi\", x", "say \"hi\" x"},   // a quote later in the line is ordinary
+                    {"ab\bc", "ac"},                     // Backspace
+                    {"\b\bx", "x"},                      // Backspace on an empty line does nothing
+                    {"a\ab", "ab"},                      // Ctrl+G is not stored
+                    {"\n\v\f\x1c\x1d\x1e\x1fz", "z"},    // ignored control codes
+                    {"\x1b\x01\x7f", "\x1b\x01\x7f"},    // other bytes are kept
+                    {"abc\t", "abc     "},               // Tab to the next multiple of 8
+                    {"abcdefgh\t", "abcdefgh        "},
+                    {"\t", "        "},
+                    {"\"a\"\t", "\"a\""},  // the owed blanks are taken back one by one
+                });
 }
 
 TEST(LineEditor, EnterAndBellAreReported) {
@@ -74,36 +78,30 @@ TEST(LineEditor, TextValue) {
 }
 
 TEST(LineEditor, NumberKeys) {
-    const struct {
-        const char* keys;
-        const char* line;
-    } cases[] = {
-        {"123", "123"},
-        {"1a2", "12"},  // a letter is taken back at once
-        {"-1.5e-3", "-1.5e-3"},
-        {"1.5E+7", "1.5E+7"},
-        {"--1", "-1"},
-        {"+1", "1"},
-        {"1.2.3", "1.23"},
-        {"1e5e", "1e5"},
-        {"e5", "5"},  // an exponent needs a number
-                      // before it
-        {".5", ".5"},
-        {"&H1f", "&H1f"},
-        {"&hFG", "&hF"},
-        {"&o17", "&o17"},
-        {"&O78", "&O7"},
-        {"&x", "&"},
-        {"1 ", "1"},
-        {"12\t", "12"},
-        {"1,2", "12"},
-        {"1e38", "1e38"},
-        {"1e39", "1e3"},  // out of the
-                          // single-precision range
-        {"-4e38", "-4e3"},
-        {"1e-50", "1e-50"},  // too small reads as 0, still in range
-    };
-    for (const auto& c : cases) EXPECT_EQ(typed(c.keys, LineTarget::Number), c.line) << c.keys;
+    expectLines(LineTarget::Number, {
+                                        {"123", "123"},
+                                        {"1a2", "12"},  // a letter is taken back at once
+                                        {"-1.5e-3", "-1.5e-3"},
+                                        {"1.5E+7", "1.5E+7"},
+                                        {"--1", "-1"},
+                                        {"+1", "1"},
+                                        {"1.2.3", "1.23"},
+                                        {"1e5e", "1e5"},
+                                        {"e5", "5"},  // an exponent needs a number before it
+                                        {".5", ".5"},
+                                        {"&H1f", "&H1f"},
+                                        {"&hFG", "&hF"},
+                                        {"&o17", "&o17"},
+                                        {"&O78", "&O7"},
+                                        {"&x", "&"},
+                                        {"1 ", "1"},
+                                        {"12\t", "12"},
+                                        {"1,2", "12"},
+                                        {"1e38", "1e38"},
+                                        {"1e39", "1e3"},  // out of the single-precision range
+                                        {"-4e38", "-4e3"},
+                                        {"1e-50", "1e-50"},  // too small reads as 0, still in range
+                                    });
 }
 
 TEST(LineEditor, NumberValue) {
