@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Play.hpp"
+#include "AtPlace.hpp"
 
 namespace game::testing {
 namespace {
@@ -198,49 +198,32 @@ TEST(GeneralStore, TheFirstLineTypedUsesUpTheHiddenPictureFlag) {
 }
 
 TEST(GeneralStore, LeavesEastOrForADeath) {
-    struct Case {
-        Edition edition;
-        std::string line;
-        Step to;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, "E", Step::TownSquare},
-        {Edition::English, "EAST", Step::TownSquare},
-        {Edition::Spanish, "E", Step::TownSquare},
-        {Edition::Spanish, "ESTE", Step::TownSquare},
-        {Edition::English, "LOOK", look(Step::GeneralStore)},
-        {Edition::Spanish, "MIRAR", look(Step::GeneralStore)},
-        {Edition::English, "KILL MAN", Step::CrimeNotTolerated},
-        {Edition::English, "FIGHT MAN", Step::CrimeNotTolerated},
-        {Edition::Spanish, "MATAR HOMBRE", Step::CrimeNotTolerated},
-        {Edition::Spanish, "ATACAR HOMBRE", Step::CrimeNotTolerated},
-    };
-    for (const Case& c : cases) {
-        Session session(c.edition, {c.line});
-        EXPECT_EQ(run(session.game, Step::GeneralStore), c.to) << c.line;
-    }
+    expectMoves(Step::GeneralStore,
+                {
+                    {Edition::English, "E", Step::TownSquare},
+                    {Edition::English, "EAST", Step::TownSquare},
+                    {Edition::Spanish, "E", Step::TownSquare},
+                    {Edition::Spanish, "ESTE", Step::TownSquare},
+                    {Edition::English, "LOOK", look(Step::GeneralStore)},
+                    {Edition::Spanish, "MIRAR", look(Step::GeneralStore)},
+                    {Edition::English, "KILL MAN", Step::CrimeNotTolerated},
+                    {Edition::English, "FIGHT MAN", Step::CrimeNotTolerated},
+                    {Edition::Spanish, "MATAR HOMBRE", Step::CrimeNotTolerated},
+                    {Edition::Spanish, "ATACAR HOMBRE", Step::CrimeNotTolerated},
+                });
 }
 
 TEST(GeneralStore, AnswersLooksAndTalk) {
-    struct Case {
-        Edition edition;
-        std::string line;
-        std::string answer;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, "LOOK MAN", "HIS MUSTACHE IS FASCINATING"},
-        {Edition::Spanish, "HABLAR HOMBRE", "'HOLA! COMPRAR COSAS!"},
-        {Edition::English, "LOOK AEROSOL", "'COMPLETE WITH CHLOROFLUOROCARBONS'"},
-        {Edition::Spanish, "MIRAR SIERRA", "QUE NITIDEZ!"},
-        {Edition::English, "LOOK BUZZSAW", "HOW SHARP!"},
-        {Edition::English, "W", "YOU CAN'T GO THAT WAY"},
-        {Edition::Spanish, "ESE", "NO SE PUEDE IR POR ESE CAMINO"},
-    };
-    for (const Case& c : cases) {
-        Session session(c.edition, {c.line});
-        session.playFrom(Step::GeneralStore);
-        EXPECT_EQ(session.transcript().back(), "33 " + c.answer) << c.line;
-    }
+    expectAnswers(Step::GeneralStore,
+                  {
+                      {Edition::English, "LOOK MAN", "HIS MUSTACHE IS FASCINATING"},
+                      {Edition::Spanish, "HABLAR HOMBRE", "'HOLA! COMPRAR COSAS!"},
+                      {Edition::English, "LOOK AEROSOL", "'COMPLETE WITH CHLOROFLUOROCARBONS'"},
+                      {Edition::Spanish, "MIRAR SIERRA", "QUE NITIDEZ!"},
+                      {Edition::English, "LOOK BUZZSAW", "HOW SHARP!"},
+                      {Edition::English, "W", "YOU CAN'T GO THAT WAY"},
+                      {Edition::Spanish, "ESE", "NO SE PUEDE IR POR ESE CAMINO"},
+                  });
 }
 
 }  // namespace

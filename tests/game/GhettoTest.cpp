@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Play.hpp"
+#include <algorithm>
+
+#include "AtPlace.hpp"
 
 namespace game::testing {
 namespace {
@@ -203,96 +205,93 @@ TEST(Ghetto, TheLadderIsTakenFromADeadBumOnlyOnce) {
     }
 }
 
+void bumDead(GameState& s) {
+    s.bumState = 1;
+}
+void bumKilledWithTheBuzzsaw(GameState& s) {
+    s.bumState = 1;
+    s.buzzsaw = 2;
+}
+void ladderTaken(GameState& s) {
+    s.bumState = 2;
+    s.ladder = 1;
+}
+void ladderAtTheTree(GameState& s) {
+    s.bumState = 2;
+    s.ladder = 2;
+    s.buzzsaw = 2;
+}
+
 TEST(Ghetto, AnswersByTheBumAndTheLadder) {
-    struct Case {
-        Edition edition;
-        GameState state;
-        std::string line;
-        std::string answer;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, {}, "LOOK BUM", "33 IT'S A DIRTY SWEDE."},
-        {Edition::Spanish, {}, "MIRAR VAGABUNDO", "33 ES UN SUECO SUCIO"},
-        {Edition::English, {.bumState = 1}, "LOOK BUM", "33 THE FILTHY SWEDE IS NO MORE."},
-        {Edition::Spanish,
-         {.ladder = 2, .bumState = 2},
-         "MIRAR VAGABUNDO",
-         "32 EL SUECO SUCIO NO ES MAS"},
-        {Edition::English,
-         {},
-         "TAKE BUM",
-         "33 DON'T TOUCH! THE CURSE OF THE SWEDISH IS DANGEROUS."},
-        {Edition::Spanish,
-         {},
-         "TOMAR VAGABUNDO",
-         "33 NO LO TOQUES! LA MALDICION DEL SUECO ES PELIGROSO."},
-        {Edition::English, {}, "TAKE HEAD", "33 I DON'T UNDERSTAND"},
-        {Edition::English, {}, "TALK BUM", "33 HE IS TOO STUPID TO UNDERSTAND YOUR WORDS"},
-        {Edition::Spanish,
-         {.bumState = 1},
-         "HABLAR VAGABUNDO",
-         "33 EL ES DEMASIADO PEREZOSO Y ESTUPIDO PARA APRENDER ESPANOL"},
-        {Edition::English, {}, "LOOK LADDER", "33 IT LOOKS LIKE A LADDER"},
-        {Edition::English, {.ladder = 1, .bumState = 2}, "LOOK LADDER", "33 YOU TOOK THE LADDER"},
-        {Edition::English, {.ladder = 2, .bumState = 2}, "LOOK LADDER", "32 I DON'T UNDERSTAND"},
-        {Edition::Spanish, {}, "MIRAR LADDER", "33 MIRA LA ESCALERA DE ESTUDIO"},
-        {Edition::Spanish,
-         {.ladder = 1, .bumState = 2},
-         "MIRAR LADDER",
-         "33 USTED YA TIENE LA ESCALERA"},
-        // The Spanish word for the ladder is the shared handler's.
-        {Edition::Spanish, {}, "MIRAR ESCALERA", "33 NO ENTIENDO"},
-        {Edition::Spanish, {.ladder = 1, .bumState = 2}, "MIRAR ESCALERA", "33 ES GRANDE"},
-        // Without the buzzsaw carried, it is no attack.
-        {Edition::English, {}, "USE BUZZSAW", "33 I DON'T UNDERSTAND"},
-        {Edition::Spanish, {.buzzsaw = 2, .bumState = 1}, "USAR SIERRA", "33 NO ENTIENDO"},
-        // A dead bum is attacked in vain: nothing is killed or destroyed again.
-        {Edition::English,
-         {.buzzsaw = 2, .bumState = 1},
-         "KILL BUM",
-         "33 THE FILTHY SWEDE IS NO MORE."},
-        {Edition::Spanish,
-         {.ladder = 2, .buzzsaw = 2, .bumState = 2},
-         "MATAR VAGABUNDO",
-         "32 EL SUECO SUCIO NO ES MAS"},
-        {Edition::English, {}, "S", "33 YOU CAN'T GO THAT WAY"},
-    };
-    for (const Case& c : cases) {
-        Session session(c.edition, {c.line});
-        session.game.state = c.state;
-        session.playFrom(Step::Ghetto);
-        EXPECT_EQ(session.transcript().back(), c.answer) << c.line;
-        EXPECT_EQ(session.game.state.bumState, c.state.bumState) << c.line;
-        EXPECT_EQ(session.game.state.buzzsaw, c.state.buzzsaw) << c.line;
+    expectAnswers(
+        Step::Ghetto,
+        {
+            {Edition::English, "LOOK BUM", "IT'S A DIRTY SWEDE."},
+            {Edition::Spanish, "MIRAR VAGABUNDO", "ES UN SUECO SUCIO"},
+            {Edition::English, "LOOK BUM", "THE FILTHY SWEDE IS NO MORE.", bumDead},
+            {Edition::Spanish, "MIRAR VAGABUNDO", "EL SUECO SUCIO NO ES MAS", ladderAtTheTree},
+            {Edition::English, "TAKE BUM", "DON'T TOUCH! THE CURSE OF THE SWEDISH IS DANGEROUS."},
+            {Edition::Spanish, "TOMAR VAGABUNDO",
+             "NO LO TOQUES! LA MALDICION DEL SUECO ES PELIGROSO."},
+            {Edition::English, "TAKE HEAD", "I DON'T UNDERSTAND"},
+            {Edition::English, "TALK BUM", "HE IS TOO STUPID TO UNDERSTAND YOUR WORDS"},
+            {Edition::Spanish, "HABLAR VAGABUNDO",
+             "EL ES DEMASIADO PEREZOSO Y ESTUPIDO PARA APRENDER ESPANOL", bumDead},
+            {Edition::English, "LOOK LADDER", "IT LOOKS LIKE A LADDER"},
+            {Edition::English, "LOOK LADDER", "YOU TOOK THE LADDER", ladderTaken},
+            {Edition::English, "LOOK LADDER", "I DON'T UNDERSTAND", ladderAtTheTree},
+            {Edition::Spanish, "MIRAR LADDER", "MIRA LA ESCALERA DE ESTUDIO"},
+            {Edition::Spanish, "MIRAR LADDER", "USTED YA TIENE LA ESCALERA", ladderTaken},
+            // The Spanish word for the ladder is the shared handler's.
+            {Edition::Spanish, "MIRAR ESCALERA", "NO ENTIENDO"},
+            {Edition::Spanish, "MIRAR ESCALERA", "ES GRANDE", ladderTaken},
+            // Without the buzzsaw carried, it is no attack.
+            {Edition::English, "USE BUZZSAW", "I DON'T UNDERSTAND"},
+            {Edition::Spanish, "USAR SIERRA", "NO ENTIENDO", bumKilledWithTheBuzzsaw},
+            {Edition::English, "S", "YOU CAN'T GO THAT WAY"},
+        });
+}
+
+TEST(Ghetto, ADeadBumIsAttackedInVain) {
+    const std::vector<StateSetUp> deadBums{bumKilledWithTheBuzzsaw, ladderAtTheTree};
+    for (const Edition edition : {Edition::English, Edition::Spanish}) {
+        for (const StateSetUp setUp : deadBums) {
+            const InPlace session(edition, Step::Ghetto, setUp,
+                                  {edition == Edition::English ? "KILL BUM" : "MATAR VAGABUNDO"});
+            GameState before{};
+            prepare(before, setUp);
+            const GameState& after = session.game.state;
+            EXPECT_EQ(session.transcript().back().substr(3), edition == Edition::English
+                                                                 ? "THE FILTHY SWEDE IS NO MORE."
+                                                                 : "EL SUECO SUCIO NO ES MAS");
+            const Lines& t = session.transcript();
+            EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                                    [](const std::string& e) { return e.starts_with("picture"); }),
+                      1);
+            EXPECT_EQ(after.bumState, before.bumState);
+            EXPECT_EQ(after.buzzsaw, before.buzzsaw);
+            EXPECT_EQ(after.license, before.license);
+        }
     }
 }
 
 TEST(Ghetto, LeavesNorthOrForADeath) {
-    struct Case {
-        Edition edition;
-        GameState state;
-        std::string line;
-        Step to;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, {}, "N", Step::TownSquare},
-        {Edition::English, {}, "NORTH", Step::TownSquare},
-        {Edition::Spanish, {}, "N", Step::TownSquare},
-        {Edition::Spanish, {}, "NORTE", Step::TownSquare},
-        {Edition::English, {}, "LOOK", look(Step::Ghetto)},
-        {Edition::Spanish, {}, "MIRAR", look(Step::Ghetto)},
-        {Edition::English, {}, "KILL BUM", Step::BumCounterattack},
-        {Edition::Spanish, {.license = 1}, "MATAR VAGABUNDO", Step::BumCounterattack},
-        {Edition::English, {.bumState = 1}, "TAKE BUM", Step::SwedishCurse},
-        {Edition::English, {.bumState = 2}, "TAKE HEAD", Step::SwedishCurse},
-        {Edition::Spanish, {.bumState = 2}, "TOMAR VAGABUNDO", Step::SwedishCurse},
-        {Edition::Spanish, {.bumState = 1}, "TOMAR CABEZA", Step::SwedishCurse},
-    };
-    for (const Case& c : cases) {
-        Session session(c.edition, {c.line});
-        session.game.state = c.state;
-        EXPECT_EQ(run(session.game, Step::Ghetto), c.to) << c.line;
-    }
+    expectMoves(Step::Ghetto,
+                {
+                    {Edition::English, "N", Step::TownSquare},
+                    {Edition::English, "NORTH", Step::TownSquare},
+                    {Edition::Spanish, "N", Step::TownSquare},
+                    {Edition::Spanish, "NORTE", Step::TownSquare},
+                    {Edition::English, "LOOK", look(Step::Ghetto)},
+                    {Edition::Spanish, "MIRAR", look(Step::Ghetto)},
+                    {Edition::English, "KILL BUM", Step::BumCounterattack},
+                    {Edition::Spanish, "MATAR VAGABUNDO", Step::BumCounterattack,
+                     [](GameState& s) { s.license = 1; }},
+                    {Edition::English, "TAKE BUM", Step::SwedishCurse, bumDead},
+                    {Edition::English, "TAKE HEAD", Step::SwedishCurse, ladderTaken},
+                    {Edition::Spanish, "TOMAR VAGABUNDO", Step::SwedishCurse, ladderAtTheTree},
+                    {Edition::Spanish, "TOMAR CABEZA", Step::SwedishCurse, bumDead},
+                });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Play.hpp"
+#include "AtPlace.hpp"
 #include "game/editions/Words.hpp"
 
 namespace game::testing {
@@ -62,58 +62,42 @@ TEST(HamStore, SellsTheHamForTheMoneyThatIsNeverSpent) {
 }
 
 TEST(HamStore, AnswersLooksAndTalk) {
-    struct Case {
-        Edition edition;
-        std::string line;
-        std::string answer;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, "LOOK HAM", "LOOKS DELICIOUS!"},
-        {Edition::Spanish, "MIRAR RADIO", "QUE EDAD!"},
-        {Edition::English, "TAKE RADIO", "NO, IT'S TOO HEAVY"},
-        {Edition::Spanish, "MIRAR HOMBRE", "EL AMA A SU JAMON"},
-        {Edition::English, "TALK MAN", "'I LIKE HAM'"},
-        {Edition::English, "I LIKE HAM", "'I LOVE YOU'"},
-        {Edition::Spanish, "ME GUSTA JAMON", "'TE QUIERO'"},
-        // Only the south leads out; the other directions are the shared handler's.
-        {Edition::English, "N", "YOU CAN'T GO THAT WAY"},
-        {Edition::Spanish, "ESTE", "NO ENTIENDO"},
-        {Edition::Spanish, "SOUTH", "NO ENTIENDO"},
-    };
-    for (const Case& c : cases) {
-        Session session(c.edition, {c.line});
-        session.playFrom(Step::HamStore);
-        EXPECT_EQ(session.transcript().back(), "33 " + c.answer) << c.line;
-    }
+    expectAnswers(Step::HamStore,
+                  {
+                      {Edition::English, "LOOK HAM", "LOOKS DELICIOUS!"},
+                      {Edition::Spanish, "MIRAR RADIO", "QUE EDAD!"},
+                      {Edition::English, "TAKE RADIO", "NO, IT'S TOO HEAVY"},
+                      {Edition::Spanish, "MIRAR HOMBRE", "EL AMA A SU JAMON"},
+                      {Edition::English, "TALK MAN", "'I LIKE HAM'"},
+                      {Edition::English, "I LIKE HAM", "'I LOVE YOU'"},
+                      {Edition::Spanish, "ME GUSTA JAMON", "'TE QUIERO'"},
+                      // Only the south leads out; the other directions are the shared handler's.
+                      {Edition::English, "N", "YOU CAN'T GO THAT WAY"},
+                      {Edition::Spanish, "ESTE", "NO ENTIENDO"},
+                      {Edition::Spanish, "SOUTH", "NO ENTIENDO"},
+                  });
 }
 
 TEST(HamStore, LeavesSouthOrForADeath) {
-    struct Case {
-        Edition edition;
-        GameState state;
-        std::string line;
-        Step to;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, {}, "S", Step::TownSquare},
-        {Edition::English, {}, "SOUTH", Step::TownSquare},
-        {Edition::Spanish, {}, "S", Step::TownSquare},
-        {Edition::Spanish, {}, "SUR", Step::TownSquare},
-        {Edition::English, {}, "LOOK", look(Step::HamStore)},
-        {Edition::Spanish, {}, "MIRAR", look(Step::HamStore)},
-        {Edition::English, {}, "KILL MAN", Step::CrimeNotTolerated},
-        {Edition::English, {}, "FIGHT MAN", Step::CrimeNotTolerated},
-        {Edition::Spanish, {}, "MATAR HOMBRE", Step::CrimeNotTolerated},
-        {Edition::Spanish, {}, "ATACAR HOMBRE", Step::CrimeNotTolerated},
-        {Edition::English, {}, "USE RADIO", Step::RadioSong},
-        {Edition::English, {.chapter = 3, .money = 1, .ham = 2}, "USE RADIO", Step::RadioSong},
-        {Edition::Spanish, {.money = 1}, "USAR RADIO", Step::RadioSong},
-    };
-    for (const Case& c : cases) {
-        Session session(c.edition, {c.line});
-        session.game.state = c.state;
-        EXPECT_EQ(run(session.game, Step::HamStore), c.to) << c.line;
-    }
+    expectMoves(
+        Step::HamStore,
+        {
+            {Edition::English, "S", Step::TownSquare},
+            {Edition::English, "SOUTH", Step::TownSquare},
+            {Edition::Spanish, "S", Step::TownSquare},
+            {Edition::Spanish, "SUR", Step::TownSquare},
+            {Edition::English, "LOOK", look(Step::HamStore)},
+            {Edition::Spanish, "MIRAR", look(Step::HamStore)},
+            {Edition::English, "KILL MAN", Step::CrimeNotTolerated},
+            {Edition::English, "FIGHT MAN", Step::CrimeNotTolerated},
+            {Edition::Spanish, "MATAR HOMBRE", Step::CrimeNotTolerated},
+            {Edition::Spanish, "ATACAR HOMBRE", Step::CrimeNotTolerated},
+            // The radio kills whatever the state.
+            {Edition::English, "USE RADIO", Step::RadioSong},
+            {Edition::English, "USE RADIO", Step::RadioSong,
+             [](GameState& s) { s = {.chapter = 3, .money = 1, .ham = 2}; }},
+            {Edition::Spanish, "USAR RADIO", Step::RadioSong, [](GameState& s) { s.money = 1; }},
+        });
 }
 
 TEST(HamStore, LookRepeatsTheDescriptionFromTheCursorAndBlanksLowOnTheScreen) {
