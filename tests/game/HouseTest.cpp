@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "InPlace.hpp"
+#include "AtPlace.hpp"
 
 namespace game::testing {
 namespace {
@@ -158,28 +158,18 @@ TEST(House, AnswersByStateAndEdition) {
 }
 
 TEST(House, MovesAndTheTelevision) {
-    struct Case {
-        Edition edition;
-        std::string command;
-        Step next;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, "N", Step::Backyard},
-        {Edition::English, "north", Step::Backyard},
-        {Edition::Spanish, "NORTE", Step::Backyard},
-        {Edition::English, "SOUTH", Step::FrontOfHouse},
-        {Edition::Spanish, "S", Step::FrontOfHouse},
-        {Edition::English, "LOOK", look(Step::House)},
-        {Edition::Spanish, "MIRAR", look(Step::House)},
-        {Edition::English, "LOOK TV", Step::TvScene},
-        {Edition::English, "LOOK TELEVISOR", Step::TvScene},
-        {Edition::English, "USE TELEVISION", Step::TvScene},
-        {Edition::Spanish, "MIRAR TELE", Step::TvScene},
-        {Edition::Spanish, "USAR TELEVISOR", Step::TvScene},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(jumpAfter(c.edition, Step::House, nullptr, c.command), c.next) << c.command;
-    }
+    expectMoves(Step::House, {{Edition::English, "N", Step::Backyard},
+                              {Edition::English, "north", Step::Backyard},
+                              {Edition::Spanish, "NORTE", Step::Backyard},
+                              {Edition::English, "SOUTH", Step::FrontOfHouse},
+                              {Edition::Spanish, "S", Step::FrontOfHouse},
+                              {Edition::English, "LOOK", look(Step::House)},
+                              {Edition::Spanish, "MIRAR", look(Step::House)},
+                              {Edition::English, "LOOK TV", Step::TvScene},
+                              {Edition::English, "LOOK TELEVISOR", Step::TvScene},
+                              {Edition::English, "USE TELEVISION", Step::TvScene},
+                              {Edition::Spanish, "MIRAR TELE", Step::TvScene},
+                              {Edition::Spanish, "USAR TELEVISOR", Step::TvScene}});
 }
 
 TEST(House, TelevisionThrowsItsLineAwayAndEntersTheHouseAfresh) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "InPlace.hpp"
+#include "AtPlace.hpp"
 
 namespace game::testing {
 namespace {
@@ -60,45 +60,28 @@ TEST(TownSquare, EachPlaceDrawsItsPictureAndDescribesItselfInBothEditions) {
 }
 
 TEST(TownSquare, MovesBetweenTheFrontTheSquareAndTheRuins) {
-    struct Case {
-        Edition edition;
-        Step place;
-        StateSetUp setUp;
-        std::string command;
-        Step next;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, Step::FrontOfHouse, nullptr, "N", Step::House},
-        {Edition::Spanish, Step::FrontOfHouse, nullptr, "NORTE", Step::House},
-        {Edition::English, Step::FrontOfHouse, nullptr, "west", Step::TownSquare},
-        {Edition::Spanish, Step::FrontOfHouse, nullptr, "O", Step::TownSquare},
-        {Edition::Spanish, Step::FrontOfHouse, nullptr, "OUSTE", Step::TownSquare},
-        {Edition::English, Step::FrontOfHouse, nullptr, "E", Step::Crossroads},
-        {Edition::Spanish, Step::FrontOfHouse, nullptr, "ESTE", Step::Crossroads},
-        {Edition::English, Step::FrontOfHouse, nullptr, "LOOK", look(Step::FrontOfHouse)},
-        {Edition::English, Step::TownSquare, nullptr, "NORTH", Step::HamStore},
-        {Edition::Spanish, Step::TownSquare, nullptr, "N", Step::HamStore},
-        {Edition::English, Step::TownSquare, nullptr, "W", Step::GeneralStore},
-        {Edition::Spanish, Step::TownSquare, nullptr, "OUSTE", Step::GeneralStore},
-        {Edition::English, Step::TownSquare, nullptr, "SOUTH", Step::Ghetto},
-        {Edition::Spanish, Step::TownSquare, nullptr, "SUR", Step::Ghetto},
-        {Edition::English, Step::TownSquare, nullptr, "E", Step::FrontOfHouse},
-        {Edition::English, Step::TownSquare, nullptr, "EAST", Step::FrontOfHouse},
-        {Edition::Spanish, Step::TownSquare, nullptr, "ESTE", Step::FrontOfHouse},
-        {Edition::Spanish, Step::TownSquare, nullptr, "MIRAR", look(Step::TownSquare)},
-        {Edition::English, Step::TownSquare, chapter4, "E", Step::FrontOfHouse},
-        {Edition::English, Step::TownSquare, chapter4, "EAST", Step::FrontOfHouse},
-        {Edition::Spanish, Step::TownSquare, chapter4, "ESTE", Step::FrontOfHouse},
-        {Edition::English, Step::TownSquare, chapter4, "LOOK", look(Step::RuinedSquare)},
-    };
-    for (const Case& c : cases) {
-        Session session(c.edition, {c.command});
-        prepare(session.game.state, c.setUp);
-        // The square's entry hands the ruins over before anything is read.
-        Step step = game::run(session.game, c.place);
-        if (step == Step::RuinedSquare) step = game::run(session.game, step);
-        EXPECT_EQ(step, c.next) << number(c.place) << " " << c.command;
-    }
+    expectMoves(Step::FrontOfHouse, {{Edition::English, "N", Step::House},
+                                     {Edition::Spanish, "NORTE", Step::House},
+                                     {Edition::English, "west", Step::TownSquare},
+                                     {Edition::Spanish, "O", Step::TownSquare},
+                                     {Edition::Spanish, "OUSTE", Step::TownSquare},
+                                     {Edition::English, "E", Step::Crossroads},
+                                     {Edition::Spanish, "ESTE", Step::Crossroads},
+                                     {Edition::English, "LOOK", look(Step::FrontOfHouse)}});
+    expectMoves(Step::TownSquare, {{Edition::English, "NORTH", Step::HamStore},
+                                   {Edition::Spanish, "N", Step::HamStore},
+                                   {Edition::English, "W", Step::GeneralStore},
+                                   {Edition::Spanish, "OUSTE", Step::GeneralStore},
+                                   {Edition::English, "SOUTH", Step::Ghetto},
+                                   {Edition::Spanish, "SUR", Step::Ghetto},
+                                   {Edition::English, "E", Step::FrontOfHouse},
+                                   {Edition::English, "EAST", Step::FrontOfHouse},
+                                   {Edition::Spanish, "ESTE", Step::FrontOfHouse},
+                                   {Edition::Spanish, "MIRAR", look(Step::TownSquare)}});
+    expectMoves(Step::RuinedSquare, {{Edition::English, "E", Step::FrontOfHouse},
+                                     {Edition::English, "EAST", Step::FrontOfHouse},
+                                     {Edition::Spanish, "ESTE", Step::FrontOfHouse},
+                                     {Edition::English, "LOOK", look(Step::RuinedSquare)}});
 }
 
 TEST(TownSquare, EntryKillsAtCountdown1AndShowsTheRuinsFromChapter4) {
@@ -136,37 +119,24 @@ TEST(TownSquare, GoingWestAtCountdown2IsTheRockDeath) {
 }
 
 TEST(TownSquare, AnswersThatStayInPlace) {
-    struct Case {
-        Edition edition;
-        Step place;
-        StateSetUp setUp;
-        std::string command;
-        std::string answer;
-    };
-    const std::vector<Case> cases{
-        {Edition::Spanish, Step::FrontOfHouse, nullptr, "OESTE", "NO ENTIENDO"},
-        {Edition::English, Step::FrontOfHouse, nullptr, "S", "YOU CAN'T GO THAT WAY"},
-        {Edition::Spanish, Step::TownSquare, nullptr, "MIRAR JAMONERIA",
-         "ELLOS VENDEN LOTES DE JAMON"},
-        {Edition::Spanish, Step::TownSquare, nullptr, "MIRAR ALMACEN", "VENDEN DE TODO"},
-        {Edition::Spanish, Step::TownSquare, nullptr, "OESTE", "NO ENTIENDO"},
-        {Edition::English, Step::TownSquare, nullptr, "LOOK STORE", "I DON'T UNDERSTAND"},
-        {Edition::English, Step::TownSquare, nullptr, "MIRAR ALMACEN", "I DON'T UNDERSTAND"},
-        {Edition::English, Step::TownSquare, chapter4, "N", "THE PATH IS BLOCKED"},
-        {Edition::English, Step::TownSquare, chapter4, "NORTH", "THE PATH IS BLOCKED"},
-        {Edition::English, Step::TownSquare, chapter4, "w", "THE PATH IS BLOCKED"},
-        {Edition::English, Step::TownSquare, chapter4, "WEST", "THE PATH IS BLOCKED"},
-        {Edition::English, Step::TownSquare, chapter4, "S", "THE PATH IS BLOCKED"},
-        {Edition::English, Step::TownSquare, chapter4, "SOUTH", "THE PATH IS BLOCKED"},
-        {Edition::Spanish, Step::TownSquare, chapter4, "NORTE", "EL CAMINO ESTA BLOQUEADO"},
-        {Edition::Spanish, Step::TownSquare, chapter4, "O", "EL CAMINO ESTA BLOQUEADO"},
-        {Edition::Spanish, Step::TownSquare, chapter4, "SUR", "EL CAMINO ESTA BLOQUEADO"},
-        {Edition::Spanish, Step::TownSquare, chapter4, "OESTE", "NO ENTIENDO"},
-    };
-    for (const Case& c : cases) {
-        InPlace session(c.edition, c.place, c.setUp, {c.command});
-        EXPECT_EQ(session.transcript().back(), "33 " + c.answer) << c.command;
-    }
+    expectAnswers(Step::FrontOfHouse, {{Edition::Spanish, "OESTE", "NO ENTIENDO"},
+                                       {Edition::English, "S", "YOU CAN'T GO THAT WAY"}});
+    expectAnswers(Step::TownSquare,
+                  {{Edition::Spanish, "MIRAR JAMONERIA", "ELLOS VENDEN LOTES DE JAMON"},
+                   {Edition::Spanish, "MIRAR ALMACEN", "VENDEN DE TODO"},
+                   {Edition::Spanish, "OESTE", "NO ENTIENDO"},
+                   {Edition::English, "LOOK STORE", "I DON'T UNDERSTAND"},
+                   {Edition::English, "MIRAR ALMACEN", "I DON'T UNDERSTAND"}});
+    expectAnswers(Step::RuinedSquare, {{Edition::English, "N", "THE PATH IS BLOCKED"},
+                                       {Edition::English, "NORTH", "THE PATH IS BLOCKED"},
+                                       {Edition::English, "w", "THE PATH IS BLOCKED"},
+                                       {Edition::English, "WEST", "THE PATH IS BLOCKED"},
+                                       {Edition::English, "S", "THE PATH IS BLOCKED"},
+                                       {Edition::English, "SOUTH", "THE PATH IS BLOCKED"},
+                                       {Edition::Spanish, "NORTE", "EL CAMINO ESTA BLOQUEADO"},
+                                       {Edition::Spanish, "O", "EL CAMINO ESTA BLOQUEADO"},
+                                       {Edition::Spanish, "SUR", "EL CAMINO ESTA BLOQUEADO"},
+                                       {Edition::Spanish, "OESTE", "NO ENTIENDO"}});
 }
 
 TEST(TownSquare, TheBloodReadsTheKeypadNumberOnOneRow) {
