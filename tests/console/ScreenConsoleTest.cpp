@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "Fixtures.hpp"
 #include "console/Font.hpp"
@@ -339,6 +341,29 @@ TEST_F(ScreenConsoleTest, EveryOperationRunsTheStatementCheck) {
     EXPECT_EQ(platform.checkpoints, static_cast<int>(operations.size()) + 5);  // 5 from setting up
     EXPECT_TRUE(frame() == before);
     EXPECT_TRUE(platform.title.empty());
+}
+
+TEST_F(ScreenConsoleTest, FramesAreTakenBetweenDrawingSteps) {
+    // Each line ends with a scroll that blanks row 41, so no whole step leaves ink there.
+    console.setCursor(41, 1, 1);
+    std::atomic<bool> done = false;
+    int frames = 0;
+    bool row41Blank = true;
+    std::thread presenter([&] {
+        std::vector<Argb> pixels(static_cast<std::size_t>(screenWidth) * screenHeight);
+        while (!done) {
+            console.copyFrame(pixels);
+            ++frames;
+            row41Blank = row41Blank && std::all_of(pixels.begin() + 560 * screenWidth,
+                                                   pixels.begin() + 574 * screenWidth,
+                                                   [](Argb pixel) { return pixel == black; });
+        }
+    });
+    for (int line = 0; line < 3000; ++line) console.printText("GUANTANAMERA GUAJIRA", true);
+    done = true;
+    presenter.join();
+    EXPECT_GT(frames, 0);
+    EXPECT_TRUE(row41Blank);
 }
 
 TEST_F(ScreenConsoleTest, ScreenImages) {
