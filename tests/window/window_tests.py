@@ -1,0 +1,141 @@
+"""The programs in a real window under Xvfb: what the player sees, typed keys, the error box,
+and how each run ends."""
+
+import functools
+import os
+import unittest
+
+from harness import PICTURE_TOP, Game, Program, ProgramFolder, Reference, Xvfb
+
+BIN_DIR = os.environ["MIRVOSA_BIN_DIR"]
+ARTIFACTS = os.environ.get("WINDOW_ARTIFACTS")
+PICTURE_HEIGHT = 392
+BOX_258 = "Unhandled Error #258"
+
+ENGLISH_TITLE = {
+    29: "WELCOME TO 'MIRVOSA DUZEZ?'!",
+    30: "A FANTASTIC ADVENTURE GAME FOR",
+    31: "THE VIVUD IZUZODAVEVAZ 124",
+    32: "IF YOU HAVE A PASSWORD, ENTER IT NOW. ",
+    33: "OTHERWISE, PRESS ENTER TO CONTINUE. ",
+    34: "? ",
+}
+SPANISH_TITLE = {
+    29: "BIENVENIDOS AL 'MIRVOSA DUZEZ?'!",
+    30: "UN JUEGO DE AVENTURA FANTASTICA PARA",
+    31: "EL VIVUD IZUZODAVEVAZ 124",
+    32: "SI USTED TIENE UNA PASSWORDA, ESCRIBALA AHORA. ",
+    33: "EN CASO CONTRARIO, POR FAVOR PRESIONE ENTRAR ",
+    34: "PARA CONTINUAR.",
+    35: "? ",
+}
+ENGLISH_BACKYARD = {
+    29: "HI THERE! MY NAME IS ZIRO! THIS IS MY DOG.",
+    30: "IT LOOKS LIKE HE WANTS TO PLAY. ASK HIM WHAT'S UP!",
+    31: "YOU ARE IN THE BACKYARD. THERE IS A SHED TO THE",
+    32: "EAST AND THE HOUSE IS TO THE SOUTH.",
+    33: "ZIRO AND THE DOG IS HERE. THE SUN IS HIGH",
+    34: "IN THE SKY.",
+    35: "COMMAND? ",
+}
+
+
+@functools.cache
+def reference():
+    return Reference(os.environ["WINDOW_REFERENCE"], BIN_DIR)
+
+
+def blank_rows(first, last):
+    return {row: "" for row in range(first, last + 1)}
+
+
+class WindowTest(unittest.TestCase):
+    """Each test has its own X server and its own copy of the programs' folder."""
+
+    def setUp(self):
+        self.xvfb = Xvfb()
+        self.addCleanup(self.xvfb.close)
+
+    def start(self, name, without=()):
+        folder = ProgramFolder(BIN_DIR, without)
+        self.addCleanup(folder.close)
+        game = Game(self.xvfb, reference(), folder, name, ARTIFACTS)
+        self.addCleanup(game.program.stop)
+        return game
+
+    def assert_ended_well(self, game):
+        """Status 0, nothing of the program left running, and no empty output files left."""
+        self.assertEqual(game.program.status(), 0, game.program.output())
+        self.assertFalse(game.program.left_running())
+        for name in ("stdout.txt", "stderr.txt"):
+            path = game.folder.path / name
+            self.assertFalse(path.exists() and path.stat().st_size == 0, f"empty {name} left")
+
+
+class TitleScreen(WindowTest):
+    def check_title_then_close(self, program, rows):
+        game = self.start(program)
+        game.wait_screen(rows, picture="logo.grh")
+        game.close()
+        self.assert_ended_well(game)
+
+    def test_english(self):
+        self.check_title_then_close("mirvosa-english", ENGLISH_TITLE)
+
+    def test_spanish(self):
+        self.check_title_then_close("mirvosa", SPANISH_TITLE)
+
+
+class MissingFiles(WindowTest):
+    def test_font(self):
+        game = self.start("mirvosa-english", without={"dlxfont.ttf"})
+        game.answer_box(BOX_258, "Escape")
+        self.assert_ended_well(game)
+
+    def test_pictures(self):
+        # Yes at the title's box goes on without the logo; No at the backyard's box ends.
+        game = self.start("mirvosa-english", without={"logo.grh", "backyard.grh"})
+        game.answer_box(BOX_258, "Return")
+        game.wait_screen(ENGLISH_TITLE, black_rows=PICTURE_TOP + PICTURE_HEIGHT)
+        game.type_line("")
+        game.answer_box(BOX_258, "Escape")
+        self.assert_ended_well(game)
+
+
+class NoDisplay(unittest.TestCase):
+    def test_status_100(self):
+        folder = ProgramFolder(BIN_DIR)
+        self.addCleanup(folder.close)
+        program = Program(folder, "mirvosa")
+        self.addCleanup(program.stop)
+        self.assertEqual(program.status(), 100, program.output())
+        stderr = (folder.path / "stderr.txt").read_text()
+        self.assertTrue(stderr.startswith("Unable to init SDL: "), stderr)
+
+
+class Play(WindowTest):
+    def test_death_to_quit(self):
+        game = self.start("mirvosa-english")
+        game.wait_screen(ENGLISH_TITLE)
+        game.type_line("")
+        game.wait_screen(ENGLISH_BACKYARD, picture="backyard.grh")
+        game.type_line("what's up dog")
+        game.wait_screen({35: "COMMAND? what's up dog", 36: "'I WANT A BALL'", 37: "COMMAND? "})
+        game.type_line("i")
+        game.wait_screen({29: "YOU HAVE:", 30: "COMMAND? ", **blank_rows(31, 38)},
+                         picture="backyard.grh")
+        game.type_line("kill self")
+        game.wait_screen({29: "YOU HAVE EXPLODED.", 30: "PLEASE PRESS ENTER TO CONTINUE.",
+                          31: "? "}, picture="dead8.grh")
+        game.type_line("")
+        game.wait_screen({29: "THE GAME HAS TERMINATED.",
+                          30: "PRESS ENTER TO CONTINUE, OR TYPE 'QUIT'", 31: "TO EXIT.",
+                          32: "? "}, picture="gameover2.grh")
+        game.type_line("QUIT")
+        game.wait_screen({32: "? QUIT", 42: "Press any key to continue"})
+        game.press("space")
+        self.assert_ended_well(game)
+
+
+if __name__ == "__main__":
+    unittest.main()
