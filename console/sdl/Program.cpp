@@ -41,18 +41,13 @@ void enterProgramFolder(const char* argv0) {
     if (!folder.empty()) std::filesystem::current_path(folder, ignored);
 }
 
-struct SdlSession {
-    SdlSession() = default;
-    SdlSession(const SdlSession&) = delete;
-    SdlSession& operator=(const SdlSession&) = delete;
-    ~SdlSession() { SDL_Quit(); }
-};
-
-struct TtfSession {
-    TtfSession() = default;
-    TtfSession(const TtfSession&) = delete;
-    TtfSession& operator=(const TtfSession&) = delete;
-    ~TtfSession() { TTF_Quit(); }
+// Calls `release` as the scope ends: SDL's and SDL_ttf's sessions, SDL's data of a thread.
+template <void (*release)()>
+struct AtScopeEnd {
+    AtScopeEnd() = default;
+    AtScopeEnd(const AtScopeEnd&) = delete;
+    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+    ~AtScopeEnd() { release(); }
 };
 
 class ConsoleLoop {
@@ -113,6 +108,8 @@ class ConsoleLoop {
 };
 
 void runScript(SharedState& shared, Console& console, const std::function<void(Console&)>& script) {
+    // SDL keeps its error text per thread and frees it only for threads of its own making.
+    const AtScopeEnd<SDL_TLSCleanup> sdlThreadData;
     try {
         script(console);
     } catch (const Stopped&) {
@@ -129,16 +126,16 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
     std::optional<OutputFiles> outputFiles;
     if (options.outputFiles) outputFiles.emplace();
 
-    // With no driver named, only a real display will do: SDL would otherwise fall back to
-    // drivers that show nothing, and the program would wait invisibly for keys.
+    // Unless SDL_VIDEODRIVER names a driver, only a real display will do: SDL would otherwise
+    // fall back to drivers that show nothing, and the program would wait invisibly for keys.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
         return sdlInitFailed;
     }
-    const SdlSession sdl;
+    const AtScopeEnd<SDL_Quit> sdl;
     if (TTF_Init() != 0) return ttfInitFailed;
-    const TtfSession ttf;
+    const AtScopeEnd<TTF_Quit> ttf;
 
     SharedState shared;
     SdlPlatform platform(shared);
