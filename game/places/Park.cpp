@@ -24,17 +24,13 @@ struct ParkEvent {
 };
 
 // The events that move the park on, by the park state each leads to.
+// clang-format off
 const std::array<ParkEvent, 3> parkEvents{{
     {{"YOU TOOK THE MONEY.", "USTED SE TOMO EL DINERO."}, &GameState::money, 1, 10515},
-    {{"YOU PUT THE LADDER NEXT TO THE TREE.", "QUE LA ESCALERA APOYADA CONTRA EL ARBOL."},
-     &GameState::ladder,
-     2,
-     10615},
-    {{"YOU CLIMBED THE LADDER AND TOOK THE CAT", "SUBIAS LA ESCALERA Y SE LLEVO EL GATO"},
-     &GameState::cat,
-     1,
-     10715},
+    {{"YOU PUT THE LADDER NEXT TO THE TREE.", "QUE LA ESCALERA APOYADA CONTRA EL ARBOL."}, &GameState::ladder, 2, 10615},
+    {{"YOU CLIMBED THE LADDER AND TOOK THE CAT", "SUBIAS LA ESCALERA Y SE LLEVO EL GATO"}, &GameState::cat, 1, 10715},
 }};
+// clang-format on
 
 // The line, the item, the park state, then the new picture over the old one; the
 // description is not printed again.
