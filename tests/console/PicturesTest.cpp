@@ -111,7 +111,7 @@ TEST_F(PicturesTest, DrawingIsClippedToTheScreen) {
 }
 
 TEST_F(PicturesTest, DrawingAMissingPictureShowsTheErrorBox) {
-    const Handle missing = console.loadImage("dead13.grh");
+    const Handle missing = console.loadImage("no-such-picture.grh");
     platform.answers = {true};
     console.putImage(40, 0, missing, 25030);
     EXPECT_EQ(platform.boxes, (std::vector<std::string>{"Unhandled Error #258",
