@@ -128,7 +128,11 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
 
     // Unless SDL_VIDEODRIVER names a driver, only a real display will do: SDL would otherwise
     // fall back to drivers that show nothing, and the program would wait invisibly for keys.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // Wayland is tried only where a session names it; elsewhere its library would add a
+    // complaint of its own to the start-up message.
+    const bool wayland =
+        std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
         return sdlInitFailed;
