@@ -87,7 +87,8 @@ void NewGame(Game& game) {
           &GameState::license, &GameState::ghettoCounter, &GameState::buzzsaw}) {
         s.*field = 0;
     }
-    s.keypadNumber = std::floor(game.console.nextRandom() * 8 + 1);
+    // In double precision: the largest value below 1 times 8 plus 1 would round to 9 as a float.
+    s.keypadNumber = static_cast<float>(std::floor(double{game.console.nextRandom()} * 8 + 1));
     s.crashHappened = 0;
     s.rockCountdown = -1;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class ScriptedConsole : public console::Console, private console::TextSurface {
     std::set<std::string> missingFiles;
     // The timer the new-game routine seeds from.
     float timerValue = 1000.0f;
+    // When set, what every random draw gives instead of the generator's value.
+    std::optional<float> nextRandomValue;
 
     // The text printed on a row since its column 1, blanks included.
     std::string rowText(int row) const;
@@ -53,7 +56,7 @@ class ScriptedConsole : public console::Console, private console::TextSurface {
     void readNumber(float& target) override;
     float timer() override { return timerValue; }
     void seedRandom(double seed) override { random_.seed(seed); }
-    float nextRandom() override { return random_.next(); }
+    float nextRandom() override { return nextRandomValue.value_or(random_.next()); }
     void end() override;
 
   private:

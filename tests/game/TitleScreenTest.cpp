@@ -88,6 +88,12 @@ TEST(NewGame, ResetsMostFieldsAndDrawsAKeypadNumberFrom1To8) {
         EXPECT_LE(s.keypadNumber, 8);
         EXPECT_EQ(s.keypadNumber, std::floor(s.keypadNumber));
     }
+    for (const float r : {0.0f, 0.125f, 0.5f, std::nextafter(1.0f, 0.0f)}) {
+        session.console.nextRandomValue = r;
+        NewGame(session.game);
+        EXPECT_EQ(s.keypadNumber, std::floor(r * 8.0 + 1)) << r;
+    }
+    EXPECT_EQ(s.keypadNumber, 8);
     EXPECT_EQ(s.ball + s.ham + s.cat + s.camera + s.heat + s.crashHappened + s.ghettoCounter, 0);
     EXPECT_EQ(s.rockCountdown, -1);
     EXPECT_EQ(s.photo, 1);
