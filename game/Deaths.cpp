@@ -79,10 +79,7 @@ bool isDeathScreen(Step step) {
 Step DeathScreen(Game& game, Step step) {
     const DeathScreenData& screen = *findScreen(step);
     if (step == Step::RadioSong) singRadioSong(game);
-    clearScreen(game);
-    loadScene(game, screen.picture);
-    drawScene(game, number(step) + 30);
-    putCursorAtTextArea(game, number(step) + 40);
+    showScreen(game, screen.picture, number(step));
     for (const Said& line : screen.lines) say(game, line);
     say(game, words::pressEnter);
     ask(game);

@@ -14,6 +14,20 @@
 namespace game {
 
 using Condition = bool (*)(const GameState&);
+
+// Conditions on the chapter, the one field most rows test.
+template <int value>
+bool chapterIs(const GameState& s) {
+    return s.chapter == value;
+}
+template <int value>
+bool chapterBelow(const GameState& s) {
+    return s.chapter < value;
+}
+template <int value>
+bool chapterFrom(const GameState& s) {
+    return s.chapter >= value;
+}
 // A step of the script's own. It returns the step it jumps to, or nothing to carry on after
 // the rule list as a printing row does.
 using OwnStep = std::optional<Step> (*)(Game&);

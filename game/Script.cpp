@@ -68,8 +68,19 @@ void drawScene(Game& game, int step) {
     drawPicture(game, game.state.scenePicture, step);
 }
 
+void showScene(Game& game, const char* file, int drawStep) {
+    loadScene(game, file);
+    drawScene(game, drawStep);
+}
+
 void putCursorAtTextArea(Game& game, int step) {
     game.console.setCursor(textAreaTop, 1, step);
+}
+
+void showScreen(Game& game, const char* file, int step) {
+    clearScreen(game);
+    showScene(game, file, step + 30);
+    putCursorAtTextArea(game, step + 40);
 }
 
 void rowTest(Game& game, int limit) {

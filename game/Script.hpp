@@ -39,7 +39,12 @@ void loadScene(Game& game, const char* file);
 // error box.
 void drawPicture(Game& game, float picture, int step);
 void drawScene(Game& game, int step);
+// Loads a picture file as the scene picture and draws it over what is there.
+void showScene(Game& game, const char* file, int drawStep);
 void putCursorAtTextArea(Game& game, int step);
+// A screen of its own (a death, the television, an ending screen) that begins at `step`:
+// cleared, its picture drawn, the cursor at the top of the text area.
+void showScreen(Game& game, const char* file, int step);
 
 // The row test: blanks the text area when the cursor stands on `limit` or below.
 void rowTest(Game& game, int limit);

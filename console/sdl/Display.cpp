@@ -21,10 +21,12 @@ void Display::setTitle(std::string_view title) {
 
 void Display::present(const std::uint32_t* pixels, int width, int height) {
     if (!window_) {
+        // The software renderer draws into the window's own pixels, put out by the X server
+        // itself: no OpenGL driver and its threads behind a plain copy.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, width, height, 0));
         if (!window_) return;
-        // Software rendering copies the image pixel for pixel, with no driver threads.
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer_) return;

@@ -11,11 +11,6 @@ namespace game::places {
 
 namespace {
 
-template <int value>
-bool chapterIs(const GameState& s) {
-    return s.chapter == value;
-}
-
 // Every phrasing asks the dog for its current wish.
 const std::vector<std::string_view> dogTalkEnglish{
     "MIRVOSA DUZEZ?", "MIRVOSA DUZEZ",  "TALK DOG",     "WHATS UP DOG?",
@@ -63,8 +58,7 @@ std::optional<Step> plutoniumReward(Game& game) {
     say(game, {"RUN OFF.", "ESCAPADO."});
     printPassword(game, 5);
     game.state.chapter = 5;
-    loadScene(game, "backyard5.grh");
-    drawScene(game, rewardDrawStep);
+    showScene(game, "backyard5.grh", rewardDrawStep);
     return prompt(Step::Backyard);
 }
 
@@ -108,10 +102,6 @@ void greet(Game& game) {
     game.state.greetingShown = 1;
 }
 
-bool beforeChapter5(const GameState& s) {
-    return s.chapter < 5;
-}
-
 // clang-format off
 const Place place{
     .entry = Step::Backyard,
@@ -125,8 +115,8 @@ const Place place{
     .description = {
         {nullptr, {"YOU ARE IN THE BACKYARD. THERE IS A SHED TO THE", "SE ENCUENTRA EN EL PATIO TRASERO. HAY UN NAVE AL"}},
         {nullptr, {"EAST AND THE HOUSE IS TO THE SOUTH.", "ESTE Y LA CASA ESTA EN EL SUR."}},
-        {beforeChapter5, {"ZIRO AND THE DOG IS HERE. THE SUN IS HIGH", "ZIRO Y EL DUZEZ ESTA AQUI. EL SOL ESTA ALTO"}},
-        {beforeChapter5, {"IN THE SKY.", "EN EL CIELO."}},
+        {chapterBelow<5>, {"ZIRO AND THE DOG IS HERE. THE SUN IS HIGH", "ZIRO Y EL DUZEZ ESTA AQUI. EL SOL ESTA ALTO"}},
+        {chapterBelow<5>, {"IN THE SKY.", "EN EL CIELO."}},
     },
     .rules = {
         {dogTalkEnglish, dogTalkSpanish, chapterIs<0>, says({"'I WANT A BALL'", "'QUIERO UNA PELOTA'"})},

@@ -11,8 +11,7 @@ constexpr int cameraDrawStep = 12530;
 std::optional<Step> takeCamera(Game& game) {
     say(game, {"YOU TOOK THE CAMERA", "USTED TOMO LA CAMARA"});
     game.state.camera = 1;
-    loadScene(game, "insideschool2.grh");
-    drawScene(game, cameraDrawStep);
+    showScene(game, "insideschool2.grh", cameraDrawStep);
     return prompt(Step::Classroom);
 }
 

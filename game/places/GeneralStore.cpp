@@ -46,9 +46,9 @@ std::optional<Step> buy(Game& game) {
     }
     s.*purchase.item = 1;
     say(game, purchase.taken);
-    loadScene(game, s.*purchase.otherItem == 0 ? purchase.pictureOtherInStore
-                                               : purchase.pictureOtherGone);
-    drawScene(game, purchase.drawStep);
+    showScene(game,
+              s.*purchase.otherItem == 0 ? purchase.pictureOtherInStore : purchase.pictureOtherGone,
+              purchase.drawStep);
     return prompt(Step::GeneralStore);
 }
 

@@ -37,8 +37,7 @@ std::optional<Step> attack(Game& game) {
     s.bumState = 1;
     s.buzzsaw = 2;
     s.license = 2;
-    loadScene(game, "ghetto2.grh");
-    drawScene(game, killDrawStep);
+    showScene(game, "ghetto2.grh", killDrawStep);
     return prompt(Step::Ghetto);
 }
 
@@ -52,8 +51,7 @@ std::optional<Step> takeLadder(Game& game) {
     say(game, {"YOU TOOK THE LADDER", "USTED TOMO LA ESCALERA"});
     s.bumState = 2;
     s.ladder = 1;
-    loadScene(game, "ghetto3.grh");
-    drawScene(game, ladderDrawStep);
+    showScene(game, "ghetto3.grh", ladderDrawStep);
     return prompt(Step::Ghetto);
 }
 

@@ -8,8 +8,6 @@ namespace {
 
 constexpr int takeBallDrawStep = 2530;
 constexpr int takeLicenseDrawStep = 2760;
-constexpr int tvDrawStep = 3030;
-constexpr int tvCursorStep = 3040;
 
 bool ballHere(const GameState& s) {
     return s.ball == 0;
@@ -108,10 +106,7 @@ const Place& house() {
 }
 
 Step TvScene(Game& game) {
-    clearScreen(game);
-    loadScene(game, "tv.grh");
-    drawScene(game, tvDrawStep);
-    putCursorAtTextArea(game, tvCursorStep);
+    showScreen(game, "tv.grh", number(Step::TvScene));
     say(game, {"THE DOG IS ON THE TELEVISION. IT SAYS:", "EL DUZEZ ESTA EN LA TELEVISION."});
     say(game, {"'THE NUMBER ONE DOG!'", nullptr});
     say(game, {"PRESS ENTER TO CONTINUE.", "PRESIONE ENTRAR PARA CONTINUAR."});

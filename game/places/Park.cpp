@@ -40,8 +40,7 @@ std::optional<Step> parkEvent(Game& game) {
     say(game, event.line);
     game.state.*event.item = event.itemValue;
     game.state.parkState = newParkState;
-    loadScene(game, parkPictures[newParkState]);
-    drawScene(game, event.drawStep);
+    showScene(game, parkPictures[newParkState], event.drawStep);
     return prompt(Step::Park);
 }
 

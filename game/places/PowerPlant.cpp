@@ -31,8 +31,7 @@ constexpr int takeDrawStep = 14530;
 std::optional<Step> takePlutonium(Game& game) {
     say(game, {"YOU TOOK THE PLUTONIUM", "USTED TOMO LA PLUTONIO"});
     game.state.plutonium = 1;
-    loadScene(game, "insideplant2.grh");
-    drawScene(game, takeDrawStep);
+    showScene(game, "insideplant2.grh", takeDrawStep);
     return prompt(Step::InsidePlant);
 }
 

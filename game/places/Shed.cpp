@@ -6,19 +6,6 @@ namespace game::places {
 
 namespace {
 
-template <int value>
-bool chapterIs(const GameState& s) {
-    return s.chapter == value;
-}
-template <int value>
-bool chapterBelow(const GameState& s) {
-    return s.chapter < value;
-}
-template <int value>
-bool chapterFrom(const GameState& s) {
-    return s.chapter >= value;
-}
-
 const Said locked{"THE DOOR IS LOCKED", "LA PUERTA ESTA CERRADA"};
 const Said closed{"THE DOOR IS CLOSED", "LA PUERTA ESTA CERRADA"};
 const Said notNeeded{"YOU DON'T NEED IT", "NO LO NECISTA"};
@@ -67,18 +54,8 @@ const Place place{
 
 constexpr int firstScreenStep = 16000;
 constexpr int secondScreenStep = 16100;
-constexpr int drawOffset = 30;
-constexpr int cursorOffset = 40;
 
 const Said pressEnter{"PRESS ENTER TO CONTINUE.", "PRESIONE ENTRAR PARA CONTINUAR."};
-
-// A final screen: its picture, then the text from the top of the text area.
-void showFinalScreen(Game& game, const char* picture, int step) {
-    clearScreen(game);
-    loadScene(game, picture);
-    drawScene(game, step + drawOffset);
-    putCursorAtTextArea(game, step + cursorOffset);
-}
 
 }  // namespace
 
@@ -87,7 +64,7 @@ const Place& shed() {
 }
 
 Step Ending(Game& game) {
-    showFinalScreen(game, "final.grh", firstScreenStep);
+    showScreen(game, "final.grh", firstScreenStep);
     say(game, {"THANKS TO YOU, THE DOG HAS SUCCEEDED IN HIS",
                "GRACIAS A USTED, EL DUZEZ HA TENIDO EXITO EN SUS"});
     say(game, {"PLANS! THE STREETS WILL RUN RED WITH THE BLOOD",
@@ -95,7 +72,7 @@ Step Ending(Game& game) {
     say(game, {"OF THE SWEDISH.", "SANGRE DE LOS SUECOS."});
     say(game, pressEnter);
     ask(game);
-    showFinalScreen(game, "final2.grh", secondScreenStep);
+    showScreen(game, "final2.grh", secondScreenStep);
     say(game, {"VIVA SPAIN!", "VIVA LA ESPANA!"});
     printLine(game, "");
     say(game, pressEnter);

@@ -17,7 +17,8 @@ import time
 import zlib
 from pathlib import Path
 
-from Xlib import X, Xatom, display, error
+from Xlib import XK, X, Xatom, display, error
+from Xlib.ext import xtest
 from Xlib.protocol import event
 
 CAPTION = "Mirvosa, Vodor?"
@@ -25,6 +26,8 @@ PROGRAMS = ("mirvosa-english", "mirvosa")
 ROW_HEIGHT = 14
 FULL_BAR = (1 << ROW_HEIGHT) - 1  # ink in every pixel row of a column: the cursor bar
 PICTURE_LEFT, PICTURE_TOP = 40, 0
+TEXT_AREA = range(29, 42)  # the rows below the picture, to the bottom of the view
+PROMPTS = ("? ", "COMMAND? ", "COMANDO? ")
 
 # Instrumented builds run several times slower: every deadline stretches with them.
 SLOWNESS = float(os.environ.get("WINDOW_SLOWNESS", "1"))
@@ -250,13 +253,33 @@ class Xvfb:
 
         return poll(f"a window {title!r}", check, timeout)
 
-    def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *arguments], check=True, timeout=seconds(20),
-                       env=dict(os.environ, DISPLAY=self.name))
-
     def focus(self, window):
-        # Without a window manager nothing hands out the focus; windowactivate would fail.
-        self.xdotool("windowfocus", "--sync", str(window.id))
+        # Without a window manager nothing hands out the focus: it is set directly.
+        window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
+        self.display.sync()
+
+    def press(self, keysym):
+        """Presses and releases a key through XTest, with Shift where the keysym needs it.
+        SDL takes a release followed within 2 ms by a press of the same key for the system's
+        key repeat, and a repeat types nothing: so each release is seen through by the server
+        before the next press comes a few milliseconds later."""
+        keycode = self.display.keysym_to_keycode(keysym)
+        if keycode == 0:
+            raise WindowTestFailure(f"no key types keysym {keysym:#x}")
+        shift = self.display.keycode_to_keysym(keycode, 0) != keysym
+        shift_keycode = self.display.keysym_to_keycode(XK.XK_Shift_L)
+        if shift:
+            xtest.fake_input(self.display, X.KeyPress, shift_keycode)
+        xtest.fake_input(self.display, X.KeyPress, keycode)
+        xtest.fake_input(self.display, X.KeyRelease, keycode)
+        if shift:
+            xtest.fake_input(self.display, X.KeyRelease, shift_keycode)
+        self.display.sync()
+        time.sleep(0.005)
+
+    def type(self, text):
+        for ch in text:
+            self.press(ord(ch))  # the keysyms of printable ASCII are its codes
 
     def close_window(self, window):
         """What a close button does: ask the window to delete itself."""
@@ -361,22 +384,24 @@ class Game:
         self.window = self.xvfb.settled_window(CAPTION, self.program, timeout)
         return self.window
 
-    def answer_box(self, caption, key):
+    def answer_box(self, caption, keysym):
         """Answers the message box with the caption by a key: Return for its default button,
-        Escape for its cancel button."""
+        Escape for its cancel button. The box does not take the focus by itself."""
         box = self.xvfb.settled_window(caption, self.program)
         self.xvfb.focus(box)
-        self.xvfb.xdotool("key", key)
+        self.xvfb.press(keysym)
 
     def type_line(self, text):
+        """Types the line, waits until a prompt row echoes it whole, then presses Enter."""
         self.xvfb.focus(self.window or self.wait_window())
-        if text:
-            self.xvfb.xdotool("type", "--delay", "5", "--", text)
-        self.xvfb.xdotool("key", "Return")
+        self.xvfb.type(text)
+        self.wait_for([f"   a prompt row ending in {text!r}"], lambda: any(
+            self.shows_text(row, prompt + text) for row in TEXT_AREA for prompt in PROMPTS))
+        self.xvfb.press(XK.XK_Return)
 
-    def press(self, key):
+    def press(self, keysym):
         self.xvfb.focus(self.window or self.wait_window())
-        self.xvfb.xdotool("key", key)
+        self.xvfb.press(keysym)
 
     def close(self):
         self.xvfb.close_window(self.window or self.wait_window())
@@ -402,35 +427,55 @@ class Game:
         return self.frame.region(0, top, self.frame.width, height) == bytes(
             self.frame.width * height * 3)
 
-    def wait_screen(self, rows, picture=None, black_rows=0, timeout=10):
-        """Waits until the screen shows the text rows (a dict row -> text), the picture if one
-        is named, and black in the first black_rows pixel rows."""
+    def wait_for(self, expected, shown, timeout=10):
+        """Takes screenshots until shown() gives something true, and returns it; on timeout
+        the failure lists what the screen shows against the expected lines."""
 
         def check():
             self.program.fail_if_ended("the screen was shown")
             self.frame = self.xvfb.capture(self.window or self.wait_window())
-            shown = (all(self.shows_text(row, text) for row, text in rows.items())
-                     and (picture is None or self.shows_picture(picture))
-                     and self.shows_black(0, black_rows))
-            return True if shown else None
+            return shown() or None
 
         try:
-            poll("the screen", check, timeout)
+            return poll("the screen", check, timeout)
         except TimedOut as failure:
-            raise WindowTestFailure(self.describe(rows, picture, black_rows)) from failure
+            raise WindowTestFailure(self.describe(expected)) from failure
 
-    def describe(self, rows, picture, black_rows):
-        lines = ["the screen shows, row by row (| the cursor bar):"]
-        lines += [f"  {row:2} {self.reference.read(self.frame.columns(row))!r}"
-                  for row in range(1, 43) if self.reference.read(self.frame.columns(row)) != ""]
-        lines.append("expected:")
-        lines += [f"  {row:2} {text!r}" for row, text in rows.items()]
+    def wait_screen(self, rows, picture=None, black_rows=0, timeout=10):
+        """Waits until the screen shows the text rows (a dict row -> text), the picture if one
+        is named, and black in the first black_rows pixel rows."""
+        expected = [f"{row:2} {text!r}" for row, text in rows.items()]
         if picture is not None:
-            lines.append(f"  the picture {picture}: "
-                         f"{'shown' if self.shows_picture(picture) else 'NOT shown'}")
+            expected.append(f"the picture {picture}")
         if black_rows:
-            lines.append(f"  black pixel rows 0 to {black_rows - 1}: "
-                         f"{'yes' if self.shows_black(0, black_rows) else 'NO'}")
+            expected.append(f"black pixel rows 0 to {black_rows - 1}")
+        self.wait_for(expected, lambda: (
+            all(self.shows_text(row, text) for row, text in rows.items())
+            and (picture is None or self.shows_picture(picture))
+            and self.shows_black(0, black_rows)), timeout)
+
+    def wait_line(self, text, picture=None, timeout=10):
+        """Waits until a row of the text area shows the line, under the picture if one is
+        named."""
+        expected = [f"   {text!r} on a row of the text area"]
+        if picture is not None:
+            expected.append(f"   the picture {picture}")
+        self.wait_for(expected, lambda: (
+            any(self.shows_text(row, text) for row in TEXT_AREA)
+            and (picture is None or self.shows_picture(picture))), timeout)
+
+    def wait_match(self, pattern, timeout=10):
+        """Waits until a row of the text area reads as the pattern, and returns the match."""
+        return self.wait_for([f"   a row of the text area like {pattern.pattern!r}"], lambda: next(
+            (match for row in TEXT_AREA
+             if (match := pattern.fullmatch(self.reference.read(self.frame.columns(row)) or ""))),
+            None), timeout)
+
+    def describe(self, expected):
+        rows = ((row, self.reference.read(self.frame.columns(row))) for row in range(1, 43))
+        lines = ["the screen shows, row by row (| the cursor bar):"]
+        lines += [f"  {row:2} {text!r}" for row, text in rows if text]
+        lines += ["expected:", *expected]
         if self.artifacts is not None:
             Path(self.artifacts).mkdir(parents=True, exist_ok=True)
             path = Path(self.artifacts) / f"{self.program.name}-{os.getpid()}.png"

@@ -3,7 +3,10 @@ and how each run ends."""
 
 import functools
 import os
+import re
 import unittest
+
+from Xlib import XK
 
 from harness import PICTURE_TOP, Game, Program, ProgramFolder, Reference, Xvfb
 
@@ -38,6 +41,43 @@ ENGLISH_BACKYARD = {
     34: "IN THE SKY.",
     35: "COMMAND? ",
 }
+
+
+# The whole story from a new game as a player types it, in legs that each end with a line that
+# the screen must show (and a picture, where one is named). A text is the same in both
+# editions, or an (English, Spanish) pair. The keypad's third number is drawn per game: the
+# ruined square's message shows it.
+THIRD = "the keypad's third number"
+W = ("W", "O")
+STORY = [
+    (["S", ("TAKE BALL", "TOMAR PELOTA"), "N", ("GIVE BALL", "DAR PELOTA")],
+     ("YOUR PASSWORD IS 'PURPLEOTTER'", "SU PASSWORDA ES 'CASADELRIOS'"), None),
+    (["S", "S", "E", "S", ("TAKE MONEY", "TOMAR DINERO"), "N", W, W, "N",
+      ("BUY HAM", "COMPRAR JAMON"), "S", "E", "N", "N", ("GIVE HAM", "DAR JAMON")],
+     ("YOUR PASSWORD IS 'SILENTHARVESTS'", "SU PASSWORDA ES 'CAMINODELASOMBRAS'"), None),
+    (["S", ("TAKE LICENSE", "TOMAR LICENCIA"), "S", W, W, ("BUY BUZZSAW", "COMPRAR SIERRA"),
+      "E", "S", ("KILL BUM", "MATAR VAGABUNDO"), ("TAKE LADDER", "TOMAR ESCALERA"), "N", "E",
+      "E", "S", ("USE LADDER", "USAR ESCALERA"), ("TAKE CAT", "TOMAR GATO"), "N", W, "N", "N",
+      ("GIVE CAT", "DAR GATO")],
+     ("YOUR PASSWORD IS 'COPPERLAKES'", "SU PASSWORDA ES 'BOSQUEDORADO'"), None),
+    (["S", "S", W, W, ("BUY AEROSOL", "COMPRAR AEROSOL"), "E", "E", "E", "E", "N",
+      ("TAKE CAMERA", "TOMAR CAMARA"), "N", W, W, "N", "N", ("USE AEROSOL", "USAR AEROSOL"),
+      ("USE AEROSOL", "USAR AEROSOL"), ("USE AEROSOL", "USAR AEROSOL"),
+      ("USE CAMERA", "USAR CAMARA"), "S", "S", "E", "E", "N", ("GIVE PHOTO", "DAR FOTO"), "N",
+      W, W, "N", "N", ("GIVE BOOK", "DAR LIBRO")],
+     ("YOUR PASSWORD IS 'WINTERSONGOFTHEMOON'", "SU PASSWORDA ES 'LASPUERTASDELOSVIENTOS'"),
+     None),
+    (["S", "S", "E", W, W, ("READ MESSAGE", "LEER MENSAJE")],
+     (re.compile(r"THE MESSAGE READS THE NUMBER ([1-8])"),
+      re.compile(r"EL MENSAJE DICE EL NUMERO ([1-8])")), None),
+    (["E", "E", "N", ("USE KEYPAD", "USAR TECLADO"), "3", "9", THIRD, "6"],
+     ("ALRIGHT! THE DOOR OPENS AND YOU ENTER.", "EXITO! ABRE LA PUERTA Y ENTRAR TE."), None),
+    (["", ("TAKE PLUTONIUM", "TOMAR PLUTONIO"), W, "S", W, "N", "N",
+      ("GIVE PLUTONIUM", "DAR PLUTONIO")],
+     ("YOUR PASSWORD IS 'ABOVETHEGLASSHILL'.", "SU PASSWORDA ES 'ELJARDINDEPIEDRAS'."), None),
+    (["E", "N"], ("OF THE SWEDISH.", "SANGRE DE LOS SUECOS."), "final.grh"),
+    ([""], ("VIVA SPAIN!", "VIVA LA ESPANA!"), "final2.grh"),
+]
 
 
 @functools.cache
@@ -89,16 +129,16 @@ class TitleScreen(WindowTest):
 class MissingFiles(WindowTest):
     def test_font(self):
         game = self.start("mirvosa-english", without={"dlxfont.ttf"})
-        game.answer_box(BOX_258, "Escape")
+        game.answer_box(BOX_258, XK.XK_Escape)
         self.assert_ended_well(game)
 
     def test_pictures(self):
         # Yes at the title's box goes on without the logo; No at the backyard's box ends.
         game = self.start("mirvosa-english", without={"logo.grh", "backyard.grh"})
-        game.answer_box(BOX_258, "Return")
+        game.answer_box(BOX_258, XK.XK_Return)
         game.wait_screen(ENGLISH_TITLE, black_rows=PICTURE_TOP + PICTURE_HEIGHT)
         game.type_line("")
-        game.answer_box(BOX_258, "Escape")
+        game.answer_box(BOX_258, XK.XK_Escape)
         self.assert_ended_well(game)
 
 
@@ -133,8 +173,34 @@ class Play(WindowTest):
                           32: "? "}, picture="gameover2.grh")
         game.type_line("QUIT")
         game.wait_screen({32: "? QUIT", 42: "Press any key to continue"})
-        game.press("space")
+        game.press(XK.XK_space)
         self.assert_ended_well(game)
+
+    def play_story(self, program, title, edition):
+        def in_edition(text):
+            return text[edition] if isinstance(text, tuple) else text
+
+        game = self.start(program)
+        game.wait_screen(title)
+        game.type_line("")
+        third = None
+        for commands, line, picture in STORY:
+            for command in map(in_edition, commands):
+                game.type_line(third if command == THIRD else command)
+            if isinstance(in_edition(line), re.Pattern):
+                third = game.wait_match(in_edition(line)).group(1)
+            else:
+                game.wait_line(in_edition(line), picture)
+        game.type_line("")
+        game.wait_screen({42: "Press any key to continue"})
+        game.press(XK.XK_space)
+        self.assert_ended_well(game)
+
+    def test_english_story(self):
+        self.play_story("mirvosa-english", ENGLISH_TITLE, 0)
+
+    def test_spanish_story(self):
+        self.play_story("mirvosa", SPANISH_TITLE, 1)
 
 
 if __name__ == "__main__":
