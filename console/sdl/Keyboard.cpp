@@ -96,7 +96,7 @@ std::string latin1Bytes(std::string_view utf8) {
             codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[i + taken]) & 0x3F);
             ++taken;
         }
-        // Two-byte sequences below 0x80 are overlong and type nothing.
+        // Overlong forms (below 0x80) and characters beyond Latin-1 type nothing.
         if (taken == length && codePoint >= 0x80 && codePoint <= 0xFF) {
             bytes += static_cast<char>(codePoint);
         }
