@@ -9,39 +9,12 @@ import unittest
 from Xlib import XK
 
 from harness import PICTURE_TOP, Game, Program, ProgramFolder, Reference, Xvfb
+from screens import ENGLISH_BACKYARD, ENGLISH_TITLE, SPANISH_TITLE
 
 BIN_DIR = os.environ["MIRVOSA_BIN_DIR"]
 ARTIFACTS = os.environ.get("WINDOW_ARTIFACTS")
 PICTURE_HEIGHT = 392
 BOX_258 = "Unhandled Error #258"
-
-ENGLISH_TITLE = {
-    29: "WELCOME TO 'MIRVOSA DUZEZ?'!",
-    30: "A FANTASTIC ADVENTURE GAME FOR",
-    31: "THE VIVUD IZUZODAVEVAZ 124",
-    32: "IF YOU HAVE A PASSWORD, ENTER IT NOW. ",
-    33: "OTHERWISE, PRESS ENTER TO CONTINUE. ",
-    34: "? ",
-}
-SPANISH_TITLE = {
-    29: "BIENVENIDOS AL 'MIRVOSA DUZEZ?'!",
-    30: "UN JUEGO DE AVENTURA FANTASTICA PARA",
-    31: "EL VIVUD IZUZODAVEVAZ 124",
-    32: "SI USTED TIENE UNA PASSWORDA, ESCRIBALA AHORA. ",
-    33: "EN CASO CONTRARIO, POR FAVOR PRESIONE ENTRAR ",
-    34: "PARA CONTINUAR.",
-    35: "? ",
-}
-ENGLISH_BACKYARD = {
-    29: "HI THERE! MY NAME IS ZIRO! THIS IS MY DOG.",
-    30: "IT LOOKS LIKE HE WANTS TO PLAY. ASK HIM WHAT'S UP!",
-    31: "YOU ARE IN THE BACKYARD. THERE IS A SHED TO THE",
-    32: "EAST AND THE HOUSE IS TO THE SOUTH.",
-    33: "ZIRO AND THE DOG IS HERE. THE SUN IS HIGH",
-    34: "IN THE SKY.",
-    35: "COMMAND? ",
-}
-
 
 # The whole story from a new game as a player types it, in legs that each end with a line that
 # the screen must show (and a picture, where one is named). A text is the same in both
