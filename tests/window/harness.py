@@ -352,7 +352,8 @@ class Program:
         try:
             return self.process.wait(timeout=seconds(timeout))
         except subprocess.TimeoutExpired:
-            raise WindowTestFailure(f"{self.name} still running after {timeout} s") from None
+            raise WindowTestFailure(
+                f"{self.name} still running after {seconds(timeout)} s") from None
 
     def left_running(self):
         """Whether anything of the program's process group is still alive."""
@@ -395,7 +396,7 @@ class Game:
         """Types the line, waits until a prompt row echoes it whole, then presses Enter."""
         self.xvfb.focus(self.window or self.wait_window())
         self.xvfb.type(text)
-        self.wait_for([f"   a prompt row ending in {text!r}"], lambda: any(
+        self.wait_for([f"a prompt row ending in {text!r}"], lambda: any(
             self.shows_text(row, prompt + text) for row in TEXT_AREA for prompt in PROMPTS))
         self.xvfb.press(XK.XK_Return)
 
@@ -457,16 +458,16 @@ class Game:
     def wait_line(self, text, picture=None, timeout=10):
         """Waits until a row of the text area shows the line, under the picture if one is
         named."""
-        expected = [f"   {text!r} on a row of the text area"]
+        expected = [f"{text!r} on a row of the text area"]
         if picture is not None:
-            expected.append(f"   the picture {picture}")
+            expected.append(f"the picture {picture}")
         self.wait_for(expected, lambda: (
             any(self.shows_text(row, text) for row in TEXT_AREA)
             and (picture is None or self.shows_picture(picture))), timeout)
 
     def wait_match(self, pattern, timeout=10):
         """Waits until a row of the text area reads as the pattern, and returns the match."""
-        return self.wait_for([f"   a row of the text area like {pattern.pattern!r}"], lambda: next(
+        return self.wait_for([f"a row of the text area like {pattern.pattern!r}"], lambda: next(
             (match for row in TEXT_AREA
              if (match := pattern.fullmatch(self.reference.read(self.frame.columns(row)) or ""))),
             None), timeout)
@@ -475,7 +476,7 @@ class Game:
         rows = ((row, self.reference.read(self.frame.columns(row))) for row in range(1, 43))
         lines = ["the screen shows, row by row (| the cursor bar):"]
         lines += [f"  {row:2} {text!r}" for row, text in rows if text]
-        lines += ["expected:", *expected]
+        lines += ["expected:"] + [f"  {line}" for line in expected]
         if self.artifacts is not None:
             Path(self.artifacts).mkdir(parents=True, exist_ok=True)
             path = Path(self.artifacts) / f"{self.program.name}-{os.getpid()}.png"
