@@ -347,7 +347,7 @@ TEST_F(ScreenConsoleTest, FramesAreTakenBetweenDrawingSteps) {
     // Each line ends with a scroll that blanks row 41, so no whole step leaves ink there.
     console.setCursor(41, 1, 1);
     std::atomic<bool> done = false;
-    int frames = 0;
+    std::atomic<int> frames = 0;
     bool row41Blank = true;
     std::thread presenter([&] {
         std::vector<Argb> pixels(static_cast<std::size_t>(screenWidth) * screenHeight);
@@ -359,10 +359,12 @@ TEST_F(ScreenConsoleTest, FramesAreTakenBetweenDrawingSteps) {
                                                    [](Argb pixel) { return pixel == black; });
         }
     });
-    for (int line = 0; line < 3000; ++line) console.printText("GUANTANAMERA GUAJIRA", true);
+    // However the threads are scheduled, the presenter takes frames while the script prints.
+    for (int line = 0; line < 3000 || frames < 100; ++line) {
+        console.printText("GUANTANAMERA GUAJIRA", true);
+    }
     done = true;
     presenter.join();
-    EXPECT_GT(frames, 0);
     EXPECT_TRUE(row41Blank);
 }
 
