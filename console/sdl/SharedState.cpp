@@ -30,8 +30,14 @@ bool SharedState::resume() {
 }
 
 void SharedState::endProgram() {
-    const std::lock_guard lock(mutex_);
-    programEnded_ = true;
+    {
+        const std::lock_guard lock(mutex_);
+        programEnded_ = true;
+        // The script stops at once, not at the loop's next pass: a line whose Enter comes
+        // with the close is never acted on.
+        stopRequested_ = true;
+    }
+    changed_.notify_all();
 }
 
 bool SharedState::programEnded() const {

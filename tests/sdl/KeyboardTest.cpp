@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/Console.hpp"
 #include "console/sdl/Keyboard.hpp"
 
 namespace console::sdl {
@@ -151,7 +152,8 @@ TEST_F(KeyboardTest, BreakEndsTheProgramAndReachesNothing) {
         for (const SDL_Event& event : events) keyboard.handle(event, 0);
         keyboard.endOfBatch(0);
         EXPECT_TRUE(fresh.programEnded());
-        EXPECT_FALSE(fresh.waitKey(std::chrono::milliseconds(0)));
+        // The script is stopped at once and no key reaches it.
+        EXPECT_THROW(fresh.waitKey(std::chrono::milliseconds(0)), console::Stopped);
     }
     feed({keyDown(SDLK_SCROLLLOCK, SDL_SCANCODE_SCROLLLOCK), keyDown(SDLK_F15, SDL_SCANCODE_F15)});
     EXPECT_FALSE(shared.programEnded());
