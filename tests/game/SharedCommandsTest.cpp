@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AtPlace.hpp"
 #include "Play.hpp"
 
 namespace game::testing {
@@ -8,8 +9,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Types one line in the backyard, with the state set up first, and returns the answer rows.
-struct Answer : Session {
-    Answer(Edition edition, const std::string& line, void (*setUp)(GameState&) = nullptr)
+struct InBackyard : Session {
+    InBackyard(Edition edition, const std::string& line, void (*setUp)(GameState&) = nullptr)
         : Session(edition, {line}) {
         game.state.rockCountdown = -1;
         game.state.greetingShown = 1;
@@ -76,15 +77,30 @@ TEST(SharedCommands, RowsThatPrintAnswerInTheirEdition) {
         {Edition::Spanish, "QUIT ", nullptr, "NO ENTIENDO"},
     };
     for (const Case& c : cases) {
-        Answer answer(c.edition, c.line, c.setUp);
+        InBackyard answer(c.edition, c.line, c.setUp);
         EXPECT_EQ(answer.transcript().back(), "34 " + c.answer) << c.line;
     }
 }
 
+// The backyard has rules of its own for the aerosol and the camera: elsewhere the shared rows
+// answer while they are carried.
+TEST(SharedCommands, AerosolAndCameraAnswerElsewhereWhileCarried) {
+    const auto carried = [](GameState& s) { s.aerosol = s.camera = 1; };
+    expectAnswers(
+        Step::House,
+        {
+            {Edition::English, "USE AEROSOL", "BE CAREFUL! IT CAN CAUSE GLOBAL WARMING", carried},
+            {Edition::Spanish, "USAR AEROSOL", "CUIDADO! QUE CAUSA CALENTAMIENTO GLOBAL", carried},
+            {Edition::English, "USE CAMERA", "WHAT A BORING PHOTO!", carried},
+            {Edition::Spanish, "USAR CAMARA", "QUE FOTO ABURRIDO!", carried},
+            {Edition::English, "USE CAMERA", "I DON'T UNDERSTAND"},
+        });
+}
+
 TEST(SharedCommands, NumberLinesShowTheHiddenNumbers) {
-    Answer keypad(Edition::English, "BRUMAS", [](GameState& s) { s.keypadNumber = 7; });
+    InBackyard keypad(Edition::English, "BRUMAS", [](GameState& s) { s.keypadNumber = 7; });
     EXPECT_EQ(keypad.transcript().back(), "34  7 ");
-    Answer countdown(Edition::Spanish, "NUBES");
+    InBackyard countdown(Edition::Spanish, "NUBES");
     EXPECT_EQ(countdown.transcript().back(), "34 -1 ");
 
     Session flag(Edition::English, {"FRIO", "TU SABES FRIO", "FRIO"});
@@ -96,10 +112,10 @@ TEST(SharedCommands, NumberLinesShowTheHiddenNumbers) {
 }
 
 TEST(SharedCommands, InventoryBlanksTheTextAreaAndListsInItsOrder) {
-    Answer empty(Edition::English, "I");
+    InBackyard empty(Edition::English, "I");
     EXPECT_EQ(empty.rows(), (Lines{"33 COMMAND? I", "29 YOU HAVE:"}));
 
-    Answer full(Edition::Spanish, "INVENTARIO", [](GameState& s) {
+    InBackyard full(Edition::Spanish, "INVENTARIO", [](GameState& s) {
         s.buzzsaw = s.plutonium = s.mathBook = s.license = s.camera = s.photo = s.money =
             s.aerosol = s.cat = s.ladder = s.ham = 1;
         s.ball = 2;
