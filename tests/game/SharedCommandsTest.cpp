@@ -139,14 +139,22 @@ TEST(SharedCommands, HiddenGiftMakesItemsCarriedAgain) {
 }
 
 TEST(SharedCommands, CiervoJumpsToTheBackyardPromptWithoutRedrawing) {
-    Session session(Edition::English, {"CIERVO", "NUBES", "GIVE BALL"});
-    session.game.state.greetingShown = 1;
+    Session session(Edition::English, {"CIERVO", "NUBES", "LOOK"});
+    session.game.state.rockCountdown = -1;
     session.game.state.crashHappened = 1;
-    session.playFrom(Step::Backyard);
-    EXPECT_EQ(session.console.since("33 COMMAND? CIERVO"),
-              (Lines{"33 COMMAND? CIERVO", "34 COMMAND? NUBES", "35  3 ", "36 COMMAND? GIVE BALL",
-                     "37 YOU DON'T HAVE A BALL"}));
+    session.playFrom(Step::Ghetto);
+    // The ghetto's picture and text stay; from the next line on, the backyard answers and
+    // counts the rock down.
+    EXPECT_EQ(
+        session.transcript(),
+        (Lines{"clear", "picture ghetto.grh",
+               "29 YOU ARE IN THE GHETTO. IT SMELLS LIKE TRASH HERE.", "30 THE ONLY EXIT IS NORTH.",
+               "31 THERE IS A LADDER AND A BUM HERE.", "32 COMMAND? CIERVO", "33 COMMAND? NUBES",
+               "34  3 ", "35 COMMAND? LOOK", "29 YOU ARE IN THE BACKYARD. THERE IS A SHED TO THE",
+               "30 EAST AND THE HOUSE IS TO THE SOUTH.",
+               "31 ZIRO AND THE DOG IS HERE. THE SUN IS HIGH", "32 IN THE SKY."}));
     EXPECT_EQ(session.game.state.chapter, 4);
+    EXPECT_EQ(session.game.state.rockCountdown, 2);
 }
 
 TEST(SharedCommands, QuitAndRestartBeforeChapter4LeaveThePlace) {
