@@ -2,7 +2,6 @@
 #include "game/Driver.hpp"
 
 int main(int, char** argv) {
-    return console::sdl::runProgram(argv[0], [](console::Console& console) {
-        game::play(console, game::Edition::English);
-    });
+    return console::sdl::runProgram(
+        argv[0], [](console::Console& console) { game::play(console, game::Edition::English); });
 }

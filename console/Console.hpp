@@ -23,12 +23,12 @@ constexpr Argb opaque(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
 // Thrown out of a console operation when the program is being stopped (window closed,
 // Break, No in the error box): the script thread unwinds and ends. Never game flow.
 class Stopped : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "script stopped"; }
 };
 
 class Console {
-public:
+  public:
     virtual ~Console() = default;
 
     virtual void setWindowTitle(std::string_view title) = 0;

@@ -18,7 +18,7 @@ struct Key {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Waits up to `timeout` for the next key of the ring. Throws Stopped when the program is

@@ -15,7 +15,7 @@ constexpr int lastRow = screenHeight / rowHeight;  // 42, outside the scrolling 
 constexpr int zoneWidth = 112;
 
 class TextSurface {
-public:
+  public:
     virtual ~TextSurface() = default;
     virtual int glyphWidth(unsigned char ch) = 0;
     // Paints the cell of one glyph: glyph pixels in the foreground colour, the rest background.
@@ -29,7 +29,7 @@ public:
 };
 
 class TextLayout {
-public:
+  public:
     explicit TextLayout(TextSurface& surface) : surface_(surface) {}
 
     int row() const { return row_; }
@@ -49,7 +49,7 @@ public:
     void lineBreak();
     void nextZone();
 
-private:
+  private:
     TextSurface& surface_;
     int row_ = 1;
     int column_ = 1;
