@@ -1,22 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Play.hpp"
+#include "InPlace.hpp"
 
 namespace game::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// A session that enters the backyard with the given state; its description ends on row 32.
-struct InBackyard : Session {
-    InBackyard(Edition edition, void (*setUp)(GameState&), Lines lines)
-        : Session(edition, std::move(lines)) {
-        game.state.rockCountdown = -1;
-        game.state.greetingShown = 1;
-        setUp(game.state);
-        playFrom(Step::Backyard);
-    }
-};
 
 TEST(Backyard, NewGameGreetsThenDescribesInBothEditions) {
     Session english(Edition::English);

@@ -27,6 +27,17 @@ struct InPlace : Session {
     }
 };
 
+// A session in the backyard after its description (rows 29 to 32), the greeting already
+// shown; `setUp` may be nothing.
+struct InBackyard : Session {
+    InBackyard(Edition edition, StateSetUp setUp, std::vector<std::string> lines)
+        : Session(edition, std::move(lines)) {
+        game.state.greetingShown = 1;
+        prepare(game.state, setUp);
+        playFrom(Step::Backyard);
+    }
+};
+
 // Where a place jumps to when `line` is typed at its first prompt.
 inline Step jumpAfter(Edition edition, Step place, StateSetUp setUp, const std::string& line) {
     Session session(edition, {line});

@@ -8,18 +8,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Types one line in the backyard, with the state set up first, and returns the answer rows.
-struct InBackyard : Session {
-    InBackyard(Edition edition, const std::string& line, void (*setUp)(GameState&) = nullptr)
-        : Session(edition, {line}) {
-        game.state.rockCountdown = -1;
-        game.state.greetingShown = 1;
-        if (setUp != nullptr) setUp(game.state);
-        playFrom(Step::Backyard);
-    }
-    Lines rows() const { return console.since(console.transcript[6]); }
-};
-
 TEST(SharedCommands, RowsThatPrintAnswerInTheirEdition) {
     struct Case {
         Edition edition;
@@ -77,7 +65,7 @@ TEST(SharedCommands, RowsThatPrintAnswerInTheirEdition) {
         {Edition::Spanish, "QUIT ", nullptr, "NO ENTIENDO"},
     };
     for (const Case& c : cases) {
-        InBackyard answer(c.edition, c.line, c.setUp);
+        InBackyard answer(c.edition, c.setUp, {c.line});
         EXPECT_EQ(answer.transcript().back(), "34 " + c.answer) << c.line;
     }
 }
@@ -98,9 +86,9 @@ TEST(SharedCommands, AerosolAndCameraAnswerElsewhereWhileCarried) {
 }
 
 TEST(SharedCommands, NumberLinesShowTheHiddenNumbers) {
-    InBackyard keypad(Edition::English, "BRUMAS", [](GameState& s) { s.keypadNumber = 7; });
+    InBackyard keypad(Edition::English, [](GameState& s) { s.keypadNumber = 7; }, {"BRUMAS"});
     EXPECT_EQ(keypad.transcript().back(), "34  7 ");
-    InBackyard countdown(Edition::Spanish, "NUBES");
+    InBackyard countdown(Edition::Spanish, nullptr, {"NUBES"});
     EXPECT_EQ(countdown.transcript().back(), "34 -1 ");
 
     Session flag(Edition::English, {"FRIO", "TU SABES FRIO", "FRIO"});
@@ -112,15 +100,17 @@ TEST(SharedCommands, NumberLinesShowTheHiddenNumbers) {
 }
 
 TEST(SharedCommands, InventoryBlanksTheTextAreaAndListsInItsOrder) {
-    InBackyard empty(Edition::English, "I");
-    EXPECT_EQ(empty.rows(), (Lines{"33 COMMAND? I", "29 YOU HAVE:"}));
+    InBackyard empty(Edition::English, nullptr, {"I"});
+    EXPECT_EQ(empty.console.since("33 COMMAND? I"), (Lines{"33 COMMAND? I", "29 YOU HAVE:"}));
 
-    InBackyard full(Edition::Spanish, "INVENTARIO", [](GameState& s) {
-        s.buzzsaw = s.plutonium = s.mathBook = s.license = s.camera = s.photo = s.money =
-            s.aerosol = s.cat = s.ladder = s.ham = 1;
-        s.ball = 2;
-    });
-    EXPECT_EQ(full.rows(),
+    InBackyard full(Edition::Spanish,
+                    [](GameState& s) {
+                        s.buzzsaw = s.plutonium = s.mathBook = s.license = s.camera = s.photo =
+                            s.money = s.aerosol = s.cat = s.ladder = s.ham = 1;
+                        s.ball = 2;
+                    },
+                    {"INVENTARIO"});
+    EXPECT_EQ(full.console.since("33 COMANDO? INVENTARIO"),
               (Lines{"33 COMANDO? INVENTARIO", "29 USTED TIENE:", "30 UN JAMON", "31 UNA ESCALERA",
                      "32 UN GATO", "33 UN AEROSOL", "34 ALGUNOS DE DINERO",
                      "35 UNA FOTO SEXY DE ZIRO", "36 UNA CAMARA", "37 UNA LICENCIA DE SIERRA",
