@@ -28,6 +28,7 @@ namespace console::sdl {
 namespace {
 
 constexpr int sdlInitFailed = 100;
+constexpr int boxNotShown = 101;
 constexpr int ttfInitFailed = 7000;
 
 void enterProgramFolder(const char* argv0) {
@@ -91,8 +92,16 @@ class ConsoleLoop {
     }
 
     void showBox(const MessageBox& box) {
-        shared_.answerBox(options_.answerBox ? options_.answerBox(box)
-                                             : showMessageBox(box, display_.window()));
+        const std::optional<bool> answer =
+            options_.answerBox ? options_.answerBox(box) : showMessageBox(box, display_.window());
+        if (!answer) {
+            // Nobody could answer: no answer is taken for one, and the program fails.
+            std::fprintf(stderr, "%s\n%s\nUnable to show the message box: %s\n",
+                         box.caption.c_str(), box.text.c_str(), SDL_GetError());
+            shared_.endProgram(boxNotShown);
+            return;
+        }
+        shared_.answerBox(*answer);
         // The box had the keyboard: a key held when it opened was released elsewhere.
         keyboard_.stopRepeat();
         // And its pixels may still stand in the window.
@@ -156,7 +165,7 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
     loop.run();
     shared.requestStop();
     scriptThread.join();
-    return 0;
+    return shared.exitStatus();
 }
 
 }  // namespace console::sdl

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "console/Console.hpp"
 #include "console/sdl/MessageBox.hpp"
@@ -10,8 +11,9 @@
 namespace console::sdl {
 
 struct ProgramOptions {
-    // Answers the message boxes in place of the player; empty to show them.
-    std::function<bool(const MessageBox&)> answerBox;
+    // Answers the message boxes in place of the player (nothing: the box could not be shown);
+    // empty to show them.
+    std::function<std::optional<bool>(const MessageBox&)> answerBox;
     // Standard output and error into "stdout.txt" and "stderr.txt" beside the program.
     bool outputFiles = true;
 };

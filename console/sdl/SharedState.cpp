@@ -29,9 +29,10 @@ bool SharedState::resume() {
     return wasPaused;
 }
 
-void SharedState::endProgram() {
+void SharedState::endProgram(int status) {
     {
         const std::lock_guard lock(mutex_);
+        if (!programEnded_) exitStatus_ = status;
         programEnded_ = true;
         // The script stops at once, not at the loop's next pass: a line whose Enter comes
         // with the close is never acted on.
@@ -43,6 +44,11 @@ void SharedState::endProgram() {
 bool SharedState::programEnded() const {
     const std::lock_guard lock(mutex_);
     return programEnded_;
+}
+
+int SharedState::exitStatus() const {
+    const std::lock_guard lock(mutex_);
+    return exitStatus_;
 }
 
 void SharedState::requestStop() {

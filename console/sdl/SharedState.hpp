@@ -24,9 +24,11 @@ class SharedState {
     void pause();
     // True when a pause was on; the key press that ended it reaches nobody.
     bool resume();
-    // Break and the window's close button land here, as do the end step and No.
-    void endProgram();
+    // Break and the window's close button land here, as do the end step and No. The first
+    // status given is the program's.
+    void endProgram(int status = 0);
     bool programEnded() const;
+    int exitStatus() const;
     // Wakes every wait of the script thread with Stopped.
     void requestStop();
     std::optional<std::string> takeTitle();
@@ -52,6 +54,7 @@ class SharedState {
     bool stopRequested_ = false;
     bool paused_ = false;
     bool programEnded_ = false;
+    int exitStatus_ = 0;
     std::optional<std::string> title_;
     std::optional<MessageBox> box_;
     std::optional<bool> boxAnswer_;

@@ -246,6 +246,27 @@ TEST_F(ProgramFolder, AFolderThatCannotBeWrittenKeepsTheInheritedStreams) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kept\n");
 }
 
+TEST_F(ProgramFolder, ABoxThatCannotBeShownEndsWithStatus101AndSaysWhy) {
+    ProgramOptions options;
+    options.answerBox = [](const MessageBox&) -> std::optional<bool> {
+        SDL_SetError("No message system available");
+        return std::nullopt;
+    };
+    bool continued = false;
+    EXPECT_EQ(runProgram(
+                  program().c_str(),
+                  [&](Console& console) {
+                      console.putImage(40, 0, -5, 1015);
+                      continued = true;
+                  },
+                  options),
+              101);
+    EXPECT_FALSE(continued);
+    EXPECT_EQ(read("stderr.txt"),
+              "Unhandled Error #258\nLine:1015\nInvalid handle\nContinue?\n"
+              "Unable to show the message box: No message system available\n");
+}
+
 TEST_F(ProgramFolder, NoDisplayEndsWithStatus100AndTheMessageInStderrTxt) {
     EXPECT_EXIT(
         {
