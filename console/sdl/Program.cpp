@@ -31,15 +31,14 @@ constexpr int sdlInitFailed = 100;
 constexpr int boxNotShown = 101;
 constexpr int ttfInitFailed = 7000;
 
-void enterProgramFolder(const char* argv0) {
-    std::filesystem::path folder = std::filesystem::path(argv0).parent_path();
-    if (folder.empty()) {
-        // Started through the search path: SDL knows where the program lies.
-        const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
-        if (base) folder = base.get();
-    }
+// The folder of the program file itself, however it was started: through a link, the search
+// path, a relative path or from another working directory.
+std::filesystem::path programFolder(const char* argv0) {
+    const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+    if (base) return base.get();
     std::error_code ignored;
-    if (!folder.empty()) std::filesystem::current_path(folder, ignored);
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(argv0, ignored), ignored)
+        .parent_path();
 }
 
 // Calls `release` as the scope ends: SDL's and SDL_ttf's sessions, SDL's data of a thread.
@@ -131,7 +130,9 @@ void runScript(SharedState& shared, Console& console, const std::function<void(C
 
 int runProgram(const char* argv0, const std::function<void(Console&)>& script,
                const ProgramOptions& options) {
-    enterProgramFolder(argv0);
+    std::error_code ignored;
+    std::filesystem::current_path(options.folder.empty() ? programFolder(argv0) : options.folder,
+                                  ignored);
     std::optional<OutputFiles> outputFiles;
     if (options.outputFiles) outputFiles.emplace();
 

@@ -22,11 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// The tests' stand-in for a program beside the data files.
-std::string programInDataFolder() {
-    const char* folder = std::getenv("MIRVOSA_BIN_DIR");
-    return (fs::path(folder != nullptr ? folder : ".") / "sdl_tests").string();
-}
+const char* const argv0 = "sdl_tests";
 
 // The screen as the game sets it up, so that line input has a font to echo with.
 void setUpScreen(Console& console) {
@@ -81,9 +77,12 @@ void pushWindowClose() {
     push(event);
 }
 
+// The tests' stand-in for a program beside the data files.
 ProgramOptions inProcess() {
     ProgramOptions options;
     options.outputFiles = false;
+    const char* folder = std::getenv("MIRVOSA_BIN_DIR");
+    options.folder = folder != nullptr ? folder : ".";
     return options;
 }
 
@@ -112,7 +111,7 @@ TEST(Program, TypedKeysReachLineInputOnceEach) {
     for (const auto& c : cases) {
         std::string line = "untouched";
         const int status = runProgram(
-            programInDataFolder().c_str(),
+            argv0,
             [&](Console& console) {
                 setUpScreen(console);
                 c.type();
@@ -139,7 +138,7 @@ TEST(Program, CloseAndBreakEndTheProgramWithoutActingOnTheLine) {
     for (const auto& s : stops) {
         bool lineReturned = false;
         const int status = runProgram(
-            programInDataFolder().c_str(),
+            argv0,
             [&](Console& console) {
                 setUpScreen(console);
                 pushText("quit");
@@ -158,7 +157,7 @@ TEST(Program, TheEndStepEndsAtTheNextKeyOrAClose) {
     for (const bool close : {false, true}) {
         std::thread player;
         const int status = runProgram(
-            programInDataFolder().c_str(),
+            argv0,
             [&](Console& console) {
                 setUpScreen(console);
                 // Pressed while the end step waits for it.
@@ -186,7 +185,7 @@ TEST(Program, TheErrorBoxIsAnsweredOnTheMainThread) {
             return yes;
         };
         const int status = runProgram(
-            programInDataFolder().c_str(),
+            argv0,
             [&](Console& console) {
                 setUpScreen(console);
                 const Handle missing = console.loadImage("missing.grh");
@@ -213,7 +212,11 @@ class ProgramFolder : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    std::string program() const { return (folder / "program").string(); }
+    ProgramOptions inFolder() const {
+        ProgramOptions options;
+        options.folder = folder;
+        return options;
+    }
     std::string read(const char* name) const {
         std::ifstream file(folder / name);
         std::stringstream text;
@@ -225,16 +228,20 @@ class ProgramFolder : public ::testing::Test {
 };
 
 TEST_F(ProgramFolder, OutputGoesBesideTheProgramAndEmptyFilesAreDeleted) {
-    EXPECT_EQ(runProgram(program().c_str(),
-                         [](Console&) {
-                             std::printf("written\n");
-                             EXPECT_TRUE(fs::exists("stderr.txt"));
-                         }),
+    EXPECT_EQ(runProgram(
+                  argv0,
+                  [](Console&) {
+                      std::printf("written\n");
+                      EXPECT_TRUE(fs::exists("stderr.txt"));
+                  },
+                  inFolder()),
               0);
     EXPECT_EQ(read("stdout.txt"), "written\n");
     EXPECT_FALSE(fs::exists(folder / "stderr.txt"));
 
-    EXPECT_EQ(runProgram(program().c_str(), [](Console&) { std::fprintf(stderr, "oops\n"); }), 0);
+    EXPECT_EQ(runProgram(
+                  argv0, [](Console&) { std::fprintf(stderr, "oops\n"); }, inFolder()),
+              0);
     EXPECT_EQ(read("stderr.txt"), "oops\n");
     EXPECT_FALSE(fs::exists(folder / "stdout.txt"));
 }
@@ -242,19 +249,23 @@ TEST_F(ProgramFolder, OutputGoesBesideTheProgramAndEmptyFilesAreDeleted) {
 TEST_F(ProgramFolder, AFolderThatCannotBeWrittenKeepsTheInheritedStreams) {
     // Not even root may make files in /proc.
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(runProgram("/proc/program", [](Console&) { std::fprintf(stderr, "kept\n"); }), 0);
+    ProgramOptions options;
+    options.folder = "/proc";
+    EXPECT_EQ(runProgram(
+                  argv0, [](Console&) { std::fprintf(stderr, "kept\n"); }, options),
+              0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kept\n");
 }
 
 TEST_F(ProgramFolder, ABoxThatCannotBeShownEndsWithStatus101AndSaysWhy) {
-    ProgramOptions options;
+    ProgramOptions options = inFolder();
     options.answerBox = [](const MessageBox&) -> std::optional<bool> {
         SDL_SetError("No message system available");
         return std::nullopt;
     };
     bool continued = false;
     EXPECT_EQ(runProgram(
-                  program().c_str(),
+                  argv0,
                   [&](Console& console) {
                       console.putImage(40, 0, -5, 1015);
                       continued = true;
@@ -273,7 +284,8 @@ TEST_F(ProgramFolder, NoDisplayEndsWithStatus100AndTheMessageInStderrTxt) {
             ::unsetenv("SDL_VIDEODRIVER");
             ::unsetenv("DISPLAY");
             ::unsetenv("WAYLAND_DISPLAY");
-            std::exit(runProgram(program().c_str(), [](Console&) {}));
+            std::exit(runProgram(
+                argv0, [](Console&) {}, inFolder()));
         },
         ::testing::ExitedWithCode(100), "");
     // The display libraries may have their own say before it.
