@@ -7,9 +7,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -30,6 +32,8 @@ namespace {
 constexpr int sdlInitFailed = 100;
 constexpr int boxNotShown = 101;
 constexpr int ttfInitFailed = 7000;
+// How long the way out waits for a stopped script to unwind.
+constexpr std::chrono::seconds scriptUnwinding{1};
 
 // The folder of the program file itself, however it was started: through a link, the search
 // path, a relative path or from another working directory.
@@ -155,16 +159,28 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
     SdlPlatform platform(shared);
     ScreenConsole console(platform);
     ConsoleLoop loop(shared, console, options);
+    std::promise<void> scriptDone;
+    std::future<void> scriptEnded = scriptDone.get_future();
     std::thread scriptThread;
     try {
-        scriptThread =
-            std::thread(runScript, std::ref(shared), std::ref(console), std::cref(script));
+        scriptThread = std::thread([&] {
+            runScript(shared, console, script);
+            scriptDone.set_value();
+        });
     } catch (const std::system_error& error) {
         std::fprintf(stderr, "Unable to create thread: %s\n", error.what());
         return EXIT_FAILURE;
     }
     loop.run();
     shared.requestStop();
+    if (scriptEnded.wait_for(scriptUnwinding) == std::future_status::timeout) {
+        // The script is stuck where no stop reaches it, inside a library call say: the process
+        // ends without destroying what that thread still uses.
+        const int status = shared.exitStatus();
+        std::fflush(nullptr);
+        outputFiles.reset();
+        std::_Exit(status);
+    }
     scriptThread.join();
     return shared.exitStatus();
 }

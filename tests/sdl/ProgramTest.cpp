@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -276,6 +277,24 @@ TEST_F(ProgramFolder, ABoxThatCannotBeShownEndsWithStatus101AndSaysWhy) {
     EXPECT_EQ(read("stderr.txt"),
               "Unhandled Error #258\nLine:1015\nInvalid handle\nContinue?\n"
               "Unable to show the message box: No message system available\n");
+}
+
+TEST_F(ProgramFolder, AScriptStuckWhereNoStopReachesItDoesNotHoldTheWayOut) {
+    EXPECT_EXIT(
+        {
+            // A way out that waits for ever fails here instead of hanging the run.
+            ::alarm(30);
+            std::exit(runProgram(
+                argv0,
+                [](Console&) {
+                    std::printf("before\n");
+                    pushWindowClose();
+                    std::promise<void>().get_future().wait();
+                },
+                inFolder()));
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(read("stdout.txt"), "before\n");
 }
 
 TEST_F(ProgramFolder, NoDisplayEndsWithStatus100AndTheMessageInStderrTxt) {
