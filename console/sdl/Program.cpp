@@ -31,6 +31,7 @@ namespace {
 
 constexpr int sdlInitFailed = 100;
 constexpr int boxNotShown = 101;
+constexpr int scriptFailed = 102;
 constexpr int ttfInitFailed = 7000;
 // How long the way out waits for a stopped script to unwind.
 constexpr std::chrono::seconds scriptUnwinding{1};
@@ -119,6 +120,18 @@ class ConsoleLoop {
     std::vector<Argb> frame_ = std::vector<Argb>(screenWidth * screenHeight);
 };
 
+// What the script did not expect goes to standard error and into a critical box, and the
+// program fails. Nothing here may throw: reporting a bad_alloc may run out of memory again.
+void reportFailure(SharedState& shared, const char* what) noexcept {
+    std::fprintf(stderr, "Critical Error\n%s\n", what);
+    try {
+        shared.showBox({"Critical Error", what, false});
+    } catch (...) {
+        // No memory for the box, or the program is already ending: standard error has it.
+    }
+    shared.endProgram(scriptFailed);
+}
+
 void runScript(SharedState& shared, Console& console, const std::function<void(Console&)>& script) {
     // SDL keeps its error text per thread and frees it only for threads of its own making.
     const AtScopeEnd<SDL_TLSCleanup> sdlThreadData;
@@ -126,6 +139,10 @@ void runScript(SharedState& shared, Console& console, const std::function<void(C
         script(console);
     } catch (const Stopped&) {
         // The program is ending: the window was closed, Break, the end step or No.
+    } catch (const std::exception& error) {
+        reportFailure(shared, error.what());
+    } catch (...) {
+        reportFailure(shared, "Unknown exception");
     }
     shared.endProgram();
 }

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -295,6 +297,34 @@ TEST_F(ProgramFolder, AScriptStuckWhereNoStopReachesItDoesNotHoldTheWayOut) {
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(read("stdout.txt"), "before\n");
+}
+
+TEST_F(ProgramFolder, AnUnexpectedExceptionIsReportedAndEndsWithStatus102) {
+    const struct {
+        void (*fail)();
+        const char* what;
+    } failures[] = {
+        {[] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {[] { throw std::logic_error("no such place"); }, "no such place"},
+        {[] { throw 7; }, "Unknown exception"},
+    };
+    for (const auto& f : failures) {
+        std::vector<MessageBox> boxes;
+        ProgramOptions options = inFolder();
+        options.answerBox = [&](const MessageBox& box) {
+            boxes.push_back(box);
+            return true;
+        };
+        EXPECT_EQ(runProgram(
+                      argv0, [&](Console&) { f.fail(); }, options),
+                  102)
+            << f.what;
+        ASSERT_EQ(boxes.size(), 1u) << f.what;
+        EXPECT_EQ(boxes[0].caption, "Critical Error");
+        EXPECT_EQ(boxes[0].text, f.what);
+        EXPECT_FALSE(boxes[0].yesNo);
+        EXPECT_EQ(read("stderr.txt"), std::string("Critical Error\n") + f.what + "\n");
+    }
 }
 
 TEST_F(ProgramFolder, NoDisplayEndsWithStatus100AndTheMessageInStderrTxt) {
