@@ -249,6 +249,43 @@ TEST_F(ProgramFolder, OutputGoesBesideTheProgramAndEmptyFilesAreDeleted) {
     EXPECT_FALSE(fs::exists(folder / "stdout.txt"));
 }
 
+TEST_F(ProgramFolder, WhatStandsInTheOutputFilesPlaceIsReplacedAndWhatItLedToKept) {
+    enum class Place { LinkToFile, LinkToNothing, SecondName };
+    for (const Place place : {Place::LinkToFile, Place::LinkToNothing, Place::SecondName}) {
+        for (const char* name : {"stdout.txt", "stderr.txt"}) {
+            const fs::path target = folder / (std::string(name) + ".kept");
+            if (place != Place::LinkToNothing) std::ofstream(target) << "precious\n";
+            if (place == Place::SecondName) {
+                fs::create_hard_link(target, folder / name);
+            } else {
+                fs::create_symlink(target, folder / name);
+            }
+        }
+        EXPECT_EQ(runProgram(
+                      argv0,
+                      [](Console&) {
+                          std::printf("out\n");
+                          std::fprintf(stderr, "err\n");
+                      },
+                      inFolder()),
+                  0);
+        for (const auto& [name, written] :
+             {std::pair{"stdout.txt", "out\n"}, {"stderr.txt", "err\n"}}) {
+            const fs::path target = folder / (std::string(name) + ".kept");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / name))) << name;
+            EXPECT_EQ(fs::hard_link_count(folder / name), 1u) << name;
+            EXPECT_EQ(read(name), written);
+            if (place == Place::LinkToNothing) {
+                EXPECT_FALSE(fs::exists(target)) << name;
+            } else {
+                EXPECT_EQ(read((std::string(name) + ".kept").c_str()), "precious\n") << name;
+            }
+            fs::remove(folder / name);
+            fs::remove(target);
+        }
+    }
+}
+
 TEST_F(ProgramFolder, AFolderThatCannotBeWrittenKeepsTheInheritedStreams) {
     // Not even root may make files in /proc.
     ::testing::internal::CaptureStderr();
