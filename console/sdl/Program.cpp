@@ -1,7 +1,7 @@
 // Start-up, the console loop and the way out. The main thread owns everything of SDL's
-// video: it presents the screen image and handles events on alternate passes about every
-// 16 ms, and it shows the message boxes that the script thread asks for, since SDL wants
-// them on the thread of their parent window.
+// video and audio: it presents the screen image and handles events on alternate passes about
+// every 16 ms, and it plays the tones and shows the message boxes that the script thread asks
+// for, since SDL wants them on its main thread and the thread of their parent window.
 #include "console/sdl/Program.hpp"
 
 #include <SDL2/SDL.h>
@@ -24,6 +24,7 @@
 #include "console/sdl/OutputFiles.hpp"
 #include "console/sdl/SdlPlatform.hpp"
 #include "console/sdl/SharedState.hpp"
+#include "console/sdl/Tone.hpp"
 
 namespace console::sdl {
 
@@ -65,6 +66,7 @@ class ConsoleLoop {
         for (bool presenting = true; !shared_.programEnded(); presenting = !presenting) {
             SDL_Delay(16);
             if (const auto box = shared_.pendingBox()) showBox(*box);
+            if (const auto tone = shared_.takeTone()) tone_.play(tone->hertz, tone->seconds);
             if (presenting) {
                 present();
             } else {
@@ -116,6 +118,7 @@ class ConsoleLoop {
     ScreenConsole& console_;
     const ProgramOptions& options_;
     Display display_;
+    Tone tone_;
     Keyboard keyboard_{shared_, [this] { display_.nextMode(); }};
     std::vector<Argb> frame_ = std::vector<Argb>(screenWidth * screenHeight);
 };

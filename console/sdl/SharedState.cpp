@@ -64,6 +64,11 @@ std::optional<std::string> SharedState::takeTitle() {
     return std::exchange(title_, std::nullopt);
 }
 
+std::optional<ToneRequest> SharedState::takeTone() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(tone_, std::nullopt);
+}
+
 std::optional<MessageBox> SharedState::pendingBox() const {
     const std::lock_guard lock(mutex_);
     if (boxAnswer_) return std::nullopt;
@@ -108,6 +113,11 @@ void SharedState::sleep(std::chrono::milliseconds duration) {
 void SharedState::setTitle(std::string_view title) {
     const std::lock_guard lock(mutex_);
     title_ = std::string(title);
+}
+
+void SharedState::playTone(ToneRequest tone) {
+    const std::lock_guard lock(mutex_);
+    tone_ = tone;
 }
 
 bool SharedState::showBox(MessageBox box) {

@@ -1,7 +1,7 @@
 // What the main thread and the script thread share: the key ring, the stop, pause and
-// program-ended flags, the caption and the hand-over of message boxes. One mutex guards all
-// of it and one condition variable wakes the script wherever it waits, so a stop reaches
-// line input, a pause or a sleep at once and nothing is polled.
+// program-ended flags, the caption, the tone and the hand-over of message boxes. One mutex guards
+// all of it and one condition variable wakes the script wherever it waits, so a stop reaches line
+// input, a pause or a sleep at once and nothing is polled.
 #pragma once
 
 #include <chrono>
@@ -16,6 +16,11 @@
 #include "console/sdl/MessageBox.hpp"
 
 namespace console::sdl {
+
+struct ToneRequest {
+    double hertz = 0;
+    double seconds = 0;
+};
 
 class SharedState {
   public:
@@ -32,6 +37,7 @@ class SharedState {
     // Wakes every wait of the script thread with Stopped.
     void requestStop();
     std::optional<std::string> takeTitle();
+    std::optional<ToneRequest> takeTone();
     std::optional<MessageBox> pendingBox() const;
     void answerBox(bool yes);
 
@@ -41,6 +47,8 @@ class SharedState {
     void checkpoint();
     void sleep(std::chrono::milliseconds duration);
     void setTitle(std::string_view title);
+    // Audio is SDL's, so the main thread plays the tone; a newer one replaces it unplayed.
+    void playTone(ToneRequest tone);
     // Waits until the main thread has shown the box; true for Yes or OK.
     bool showBox(MessageBox box);
 
@@ -56,6 +64,7 @@ class SharedState {
     bool programEnded_ = false;
     int exitStatus_ = 0;
     std::optional<std::string> title_;
+    std::optional<ToneRequest> tone_;
     std::optional<MessageBox> box_;
     std::optional<bool> boxAnswer_;
 };
