@@ -25,12 +25,12 @@ std::string errorMessage(int code) {
 }  // namespace
 
 // Holds the frame for one drawing step of the script thread.
-class ScreenConsole::Drawing {
+class ScreenConsole::FrameLock {
   public:
-    explicit Drawing(ScreenConsole& console) : lock_(console.drawing_) { lock_.lock(); }
-    ~Drawing() { lock_.unlock(); }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
+    explicit FrameLock(ScreenConsole& console) : lock_(console.drawing_) { lock_.lock(); }
+    ~FrameLock() { lock_.unlock(); }
+    FrameLock(const FrameLock&) = delete;
+    FrameLock& operator=(const FrameLock&) = delete;
 
   private:
     std::unique_lock<std::mutex>& lock_;
@@ -105,7 +105,7 @@ void ScreenConsole::setScreenImage(Handle handle) {
     platform_.checkpoint();
     Image* const next = image(handle);
     if (!next || !next->screen || handle == currentHandle_) return;
-    const Drawing drawing(*this);
+    const FrameLock frameLock(*this);
     // The screen image that stops showing is never drawn on again: a restart makes a new one.
     if (Image* const previous = image(currentHandle_)) {
         previous->screen.reset();
@@ -142,7 +142,7 @@ void ScreenConsole::selectFont(Handle font, int line) {
 
 void ScreenConsole::clearScreen(Argb colour) {
     platform_.checkpoint();
-    const Drawing drawing(*this);
+    const FrameLock frameLock(*this);
     current_->clear(colour);
 }
 
@@ -160,7 +160,7 @@ void ScreenConsole::putImage(int x, int y, Handle handle, int line) {
         raise(invalidHandle, line);
         return;
     }
-    const Drawing drawing(*this);
+    const FrameLock frameLock(*this);
     current_->draw(*found->picture, x, y);
 }
 
@@ -176,19 +176,19 @@ int ScreenConsole::cursorRow() {
 
 void ScreenConsole::fitText(std::string_view text) {
     platform_.checkpoint();
-    const Drawing drawing(*this);
+    const FrameLock frameLock(*this);
     current_->layout().fit(text);
 }
 
 void ScreenConsole::printText(std::string_view text, bool lineBreak) {
     platform_.checkpoint();
-    const Drawing drawing(*this);
+    const FrameLock frameLock(*this);
     current_->layout().print(text, lineBreak);
 }
 
 void ScreenConsole::nextZone() {
     platform_.checkpoint();
-    const Drawing drawing(*this);
+    const FrameLock frameLock(*this);
     current_->layout().nextZone();
 }
 
@@ -210,7 +210,7 @@ std::string ScreenConsole::inputLine(LineTarget target) {
     bool barShown = false;
     const auto showBar = [&](bool show) {
         if (show == barShown) return;
-        const Drawing drawing(*this);
+        const FrameLock frameLock(*this);
         screen.invertCursorBar();
         barShown = show;
     };
@@ -221,7 +221,7 @@ std::string ScreenConsole::inputLine(LineTarget target) {
         showBar(false);
 
         LineEdit edit = editLine(line, key->character, target);
-        const Drawing drawing(*this);
+        const FrameLock frameLock(*this);
         if (edit.accepted) {
             layout.lineBreak();
             break;
@@ -268,7 +268,7 @@ float ScreenConsole::nextRandom() {
 void ScreenConsole::end() {
     platform_.checkpoint();
     {
-        const Drawing drawing(*this);
+        const FrameLock frameLock(*this);
         TextLayout& layout = current_->layout();
         layout.setView(lastRow, lastRow);
         layout.lineBreak();

@@ -56,7 +56,7 @@ class ScreenConsole final : public Console {
     int cursorColumn() const { return current_->layout().column(); }
 
   private:
-    class Drawing;
+    class FrameLock;
     struct Image {
         std::shared_ptr<const Picture> picture;
         std::unique_ptr<Screen> screen;
