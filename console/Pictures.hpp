@@ -1,4 +1,4 @@
-// Pictures as the script uses them: read with SDL_image whatever the file name says, held as
+// Pictures as the script uses them: PNG files whatever their names say, held as
 // ARGB, and blended over the screen image by alpha through tables computed once.
 #pragma once
 
@@ -22,7 +22,8 @@ struct Picture {
 // shared by every later load.
 class PictureFiles {
   public:
-    // Nothing when the name is empty or the file is missing or unreadable.
+    // Nothing when the name is empty or the file is missing, unreadable, damaged, of another
+    // format or too large.
     std::shared_ptr<const Picture> load(std::string_view file);
 
   private:

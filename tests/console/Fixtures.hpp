@@ -34,21 +34,17 @@ class PictureFolder {
     }
     ~PictureFolder() { std::filesystem::remove_all(path_); }
 
-    // A PNG (or, without alpha, a 24-bit BMP) of ARGB pixels, row by row; the name may be
-    // anything, the content says what it is.
+    // A PNG of ARGB pixels, row by row (without alpha: 8-bit RGB, as the build writes them);
+    // the name may be anything, the content says what it is.
     std::string write(const std::string& name, int width, int height, std::vector<Argb> pixels,
                       bool alpha = true) const {
         const std::string file = path(name);
         const Surface argb(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
                                                               width * 4, SDL_PIXELFORMAT_ARGB8888),
                            SDL_FreeSurface);
-        if (alpha) {
-            IMG_SavePNG(argb.get(), file.c_str());
-        } else {
-            const Surface rgb(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_RGB24, 0),
-                              SDL_FreeSurface);
-            SDL_SaveBMP(rgb.get(), file.c_str());
-        }
+        const Surface rgb(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_RGB24, 0),
+                          SDL_FreeSurface);
+        IMG_SavePNG(alpha ? argb.get() : rgb.get(), file.c_str());
         return file;
     }
 
