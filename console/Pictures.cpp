@@ -65,29 +65,6 @@ std::shared_ptr<const Picture> read(const std::string& file) {
     return decode(*bytes);
 }
 
-struct BlendTables {
-    std::vector<std::uint8_t> colour =
-        std::vector<std::uint8_t>(256 * 256 * 256);                          // [a][picture][screen]
-    std::vector<std::uint8_t> alpha = std::vector<std::uint8_t>(256 * 256);  // [a][screen alpha]
-
-    BlendTables() {
-        for (unsigned a = 0; a < 256; ++a) {
-            for (unsigned p = 0; p < 256; ++p) {
-                for (unsigned s = 0; s < 256; ++s)
-                    colour[(a << 16) | (p << 8) | s] =
-                        static_cast<std::uint8_t>(blendColour(a, p, s));
-            }
-            for (unsigned s = 0; s < 256; ++s)
-                alpha[(a << 8) | s] = static_cast<std::uint8_t>(blendAlpha(a, s));
-        }
-    }
-};
-
-const BlendTables& tables() {
-    static const BlendTables computed;
-    return computed;
-}
-
 }  // namespace
 
 std::shared_ptr<const Picture> PictureFiles::load(std::string_view file) {
@@ -101,23 +78,6 @@ std::shared_ptr<const Picture> PictureFiles::load(std::string_view file) {
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
-}
-
-Argb blend(Argb picture, Argb screen) {
-    const unsigned a = picture >> 24;
-    if (a == 255) return picture;
-    if (a == 0) return screen;
-    const BlendTables& t = tables();
-    const auto channel = [&](int shift) {
-        const unsigned p = (picture >> shift) & 0xFF;
-        const unsigned s = (screen >> shift) & 0xFF;
-        return Argb{t.colour[(a << 16) | (p << 8) | s]} << shift;
-    };
-    return (Argb{t.alpha[(a << 8) | (screen >> 24)]} << 24) | channel(16) | channel(8) | channel(0);
-}
-
-void prepareBlending() {
-    tables();
 }
 
 }  // namespace console

@@ -1,5 +1,5 @@
-// Pictures as the script uses them: PNG files whatever their names say, held as
-// ARGB, and blended over the screen image by alpha through tables computed once.
+// Pictures as the script uses them: PNG files whatever their names say, held as ARGB and
+// blended over the screen image by alpha.
 #pragma once
 
 #include <map>
@@ -55,10 +55,13 @@ constexpr Argb blendOver(unsigned a, Argb picture, Argb screen) {
     return mixed;
 }
 
-// One picture pixel over one screen pixel, looked up in the tables.
-Argb blend(Argb picture, Argb screen);
-
-// Computes the blending tables now rather than at the first blend.
-void prepareBlending();
+// One picture pixel over one screen pixel. The game's pictures are opaque, so only the rare
+// partly transparent pixel pays for the arithmetic.
+constexpr Argb blend(Argb picture, Argb screen) {
+    const unsigned a = picture >> 24;
+    if (a == 255) return picture;
+    if (a == 0) return screen;
+    return blendOver(a, picture, screen);
+}
 
 }  // namespace console

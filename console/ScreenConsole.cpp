@@ -90,7 +90,6 @@ Handle ScreenConsole::createImage(int width, int height, int depth) {
     platform_.checkpoint();
     // The script only ever makes the one screen image size the window has.
     if (width != screenWidth || height != screenHeight || depth != 32) return -1;
-    prepareBlending();
     Image image;
     try {
         image.screen = std::make_unique<Screen>([this] { bell(); });
