@@ -172,6 +172,21 @@ TEST_F(ScreenConsoleTest, ScrollingMovesRows14To573UpAndLeavesRow42) {
     EXPECT_EQ(frame(), std::vector<Argb>(480000, black));
 }
 
+TEST_F(ScreenConsoleTest, AGlyphWiderThanTheScreenStaysOnIt) {
+    // At a size this large, a 'W' is wider than the screen and leaves the cursor past its edge.
+    console.selectFont(console.loadFont(fontFile(), 1000, "dontblend"), 1);
+    console.setCursor(29, 1, 1);
+    console.printText("W", false);
+    ASSERT_GT(console.cursorColumn(), screenWidth);
+    const std::vector<Argb> printed = frame();
+    console.nextZone();
+    EXPECT_EQ(console.cursorRow(), 31);
+    EXPECT_EQ(console.cursorColumn(), 1);
+    EXPECT_TRUE(frame() == printed);  // the zone's fill had nothing left to cover
+    console.printText("WW", false);
+    EXPECT_EQ(console.cursorRow(), 33);
+}
+
 TEST_F(ScreenConsoleTest, PrintingFollowsTheZonesAndTheFitRule) {
     console.setCursor(41, 1, 1);
     for (int item = 0; item < 40; ++item) {
