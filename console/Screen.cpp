@@ -23,8 +23,7 @@ constexpr std::size_t at(int x, int y) {
 
 }  // namespace
 
-Screen::Screen(std::function<void()> bell)
-    : pixels_(static_cast<std::size_t>(screenWidth) * screenHeight, 0), bell_(std::move(bell)) {}
+Screen::Screen() : pixels_(static_cast<std::size_t>(screenWidth) * screenHeight, 0) {}
 
 Argb* Screen::row(int y) {
     return pixels_.data() + at(0, y < ringRows ? (y + ringOffset_) % ringRows : y);

@@ -57,15 +57,17 @@ class PictureFolder {
 };
 
 // The console as the title screen leaves it: an 800 x 600 image, the font, a black screen.
+inline void setUpScreen(ScreenConsole& console) {
+    console.setScreenImage(console.createImage(screenWidth, screenHeight, 32));
+    console.selectFont(console.loadFont(fontFile(), 14, "dontblend"), 19);
+    console.clearScreen(opaque(0, 0, 0));
+}
+
 struct ConsoleOnScreen {
     FakePlatform platform;
     ScreenConsole console{platform};
 
-    ConsoleOnScreen() {
-        console.setScreenImage(console.createImage(screenWidth, screenHeight, 32));
-        console.selectFont(console.loadFont(fontFile(), 14, "dontblend"), 19);
-        console.clearScreen(opaque(0, 0, 0));
-    }
+    ConsoleOnScreen() { setUpScreen(console); }
 
     std::vector<Argb> frame() {
         std::vector<Argb> pixels(static_cast<std::size_t>(screenWidth) * screenHeight);
