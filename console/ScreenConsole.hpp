@@ -67,6 +67,7 @@ class ScreenConsole final : public Console {
     Handle addImage(Image image);
     Image* image(Handle handle);
     std::string inputLine(LineTarget target);
+    // The tone and its pause, sounded with the frame left to the presenting pass.
     void bell();
 
     Platform& platform_;
