@@ -72,7 +72,6 @@ class NaiveScreen final : public TextSurface {
                       background);
         }
     }
-    void bell() override {}
 
     std::vector<Argb> pixels = std::vector<Argb>(screenWidth * screenHeight, background);
     TextLayout layout{*this};

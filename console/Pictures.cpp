@@ -3,18 +3,45 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <optional>
+#include <span>
+#include <system_error>
+
+#include "console/PngFile.hpp"
 
 namespace console {
 
 namespace {
+
+// A PNG of the largest sides, stored without compression, is about this size.
+constexpr std::uintmax_t largestFileSize =
+    std::uintmax_t{largestPictureSide} * (largestPictureSide * 8 + 1) + 1024 * 1024;
 
 struct SurfaceFree {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-std::shared_ptr<const Picture> read(const std::string& file) {
-    const Surface loaded(IMG_Load(file.c_str()));
+std::optional<std::vector<std::uint8_t>> readBytes(const std::string& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > largestFileSize) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::shared_ptr<const Picture> decode(std::span<const std::uint8_t> png) {
+    SDL_RWops* const source = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    if (!source) return nullptr;
+    const Surface loaded(IMG_LoadPNG_RW(source));
+    SDL_RWclose(source);
     if (!loaded) return nullptr;
     const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) return nullptr;
@@ -32,27 +59,10 @@ std::shared_ptr<const Picture> read(const std::string& file) {
     return picture;
 }
 
-struct BlendTables {
-    std::vector<std::uint8_t> colour =
-        std::vector<std::uint8_t>(256 * 256 * 256);                          // [a][picture][screen]
-    std::vector<std::uint8_t> alpha = std::vector<std::uint8_t>(256 * 256);  // [a][screen alpha]
-
-    BlendTables() {
-        for (unsigned a = 0; a < 256; ++a) {
-            for (unsigned p = 0; p < 256; ++p) {
-                for (unsigned s = 0; s < 256; ++s)
-                    colour[(a << 16) | (p << 8) | s] =
-                        static_cast<std::uint8_t>(blendColour(a, p, s));
-            }
-            for (unsigned s = 0; s < 256; ++s)
-                alpha[(a << 8) | s] = static_cast<std::uint8_t>(blendAlpha(a, s));
-        }
-    }
-};
-
-const BlendTables& tables() {
-    static const BlendTables computed;
-    return computed;
+std::shared_ptr<const Picture> read(const std::string& file) {
+    const std::optional<std::vector<std::uint8_t>> bytes = readBytes(file);
+    if (!bytes || !isSoundPng(*bytes)) return nullptr;
+    return decode(*bytes);
 }
 
 }  // namespace
@@ -60,26 +70,14 @@ const BlendTables& tables() {
 std::shared_ptr<const Picture> PictureFiles::load(std::string_view file) {
     if (file.empty()) return nullptr;
     if (const auto found = loaded_.find(file); found != loaded_.end()) return found->second;
-    auto picture = read(std::string(file));
-    if (picture) loaded_.emplace(file, picture);
-    return picture;
-}
-
-Argb blend(Argb picture, Argb screen) {
-    const unsigned a = picture >> 24;
-    if (a == 255) return picture;
-    if (a == 0) return screen;
-    const BlendTables& t = tables();
-    const auto channel = [&](int shift) {
-        const unsigned p = (picture >> shift) & 0xFF;
-        const unsigned s = (screen >> shift) & 0xFF;
-        return Argb{t.colour[(a << 16) | (p << 8) | s]} << shift;
-    };
-    return (Argb{t.alpha[(a << 8) | (screen >> 24)]} << 24) | channel(16) | channel(8) | channel(0);
-}
-
-void prepareBlending() {
-    tables();
+    // Running out of memory over one picture fails that load alone.
+    try {
+        auto picture = read(std::string(file));
+        if (picture) loaded_.emplace(file, picture);
+        return picture;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 }  // namespace console

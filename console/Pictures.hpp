@@ -1,5 +1,5 @@
-// Pictures as the script uses them: read with SDL_image whatever the file name says, held as
-// ARGB, and blended over the screen image by alpha through tables computed once.
+// Pictures as the script uses them: PNG files whatever their names say, held as ARGB and
+// blended over the screen image by alpha.
 #pragma once
 
 #include <map>
@@ -22,7 +22,8 @@ struct Picture {
 // shared by every later load.
 class PictureFiles {
   public:
-    // Nothing when the name is empty or the file is missing or unreadable.
+    // Nothing when the name is empty or the file is missing, unreadable, damaged, of another
+    // format or too large.
     std::shared_ptr<const Picture> load(std::string_view file);
 
   private:
@@ -54,10 +55,13 @@ constexpr Argb blendOver(unsigned a, Argb picture, Argb screen) {
     return mixed;
 }
 
-// One picture pixel over one screen pixel, looked up in the tables.
-Argb blend(Argb picture, Argb screen);
-
-// Computes the blending tables now rather than at the first blend.
-void prepareBlending();
+// One picture pixel over one screen pixel. The game's pictures are opaque, so only the rare
+// partly transparent pixel pays for the arithmetic.
+constexpr Argb blend(Argb picture, Argb screen) {
+    const unsigned a = picture >> 24;
+    if (a == 255) return picture;
+    if (a == 0) return screen;
+    return blendOver(a, picture, screen);
+}
 
 }  // namespace console

@@ -23,8 +23,7 @@ constexpr std::size_t at(int x, int y) {
 
 }  // namespace
 
-Screen::Screen(std::function<void()> bell)
-    : pixels_(static_cast<std::size_t>(screenWidth) * screenHeight, 0), bell_(std::move(bell)) {}
+Screen::Screen() : pixels_(static_cast<std::size_t>(screenWidth) * screenHeight, 0) {}
 
 Argb* Screen::row(int y) {
     return pixels_.data() + at(0, y < ringRows ? (y + ringOffset_) % ringRows : y);
@@ -79,7 +78,7 @@ int Screen::glyphWidth(unsigned char ch) {
 }
 
 void Screen::paintGlyph(unsigned char ch, int x, int y, int) {
-    if (!font_) return;
+    if (!font_ || x < 0 || x >= screenWidth || y < 0 || y + rowHeight > screenHeight) return;
     const Glyph& glyph = font_->glyph(ch);
     const int cellWidth = std::min(glyph.width, screenWidth - x);
     for (int j = 0; j < rowHeight; ++j) {
@@ -95,12 +94,15 @@ void Screen::scrollUp(int top, int bottom, int by) {
         ringOffset_ = (ringOffset_ + by) % ringRows;
         return;
     }
-    for (int y = std::max(top, by); y < bottom; ++y) std::copy_n(row(y), screenWidth, row(y - by));
+    const int end = std::min(bottom, screenHeight);
+    for (int y = std::max(top, by); y < end; ++y) std::copy_n(row(y), screenWidth, row(y - by));
 }
 
 void Screen::fillBackground(int x0, int x1, int y, int height) {
     const int left = std::max(0, x0);
     const int right = std::min(screenWidth, x1);
+    // A glyph wider than the screen leaves the cursor past its right edge.
+    if (left >= right) return;
     for (int j = std::max(0, y); j < std::min(screenHeight, y + height); ++j) {
         std::fill(row(j) + left, row(j) + right, background);
     }

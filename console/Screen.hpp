@@ -3,7 +3,6 @@
 // leaves the vacated row to be cleared, instead of moving 560 rows of pixels each time.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -19,8 +18,8 @@ constexpr Argb background = 0xFF000000u;
 
 class Screen final : public TextSurface {
   public:
-    // Every pixel starts at 0; `bell` sounds byte 7.
-    explicit Screen(std::function<void()> bell);
+    // Every pixel starts at 0.
+    Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
@@ -47,7 +46,6 @@ class Screen final : public TextSurface {
     void paintGlyph(unsigned char ch, int x, int y, int width) override;
     void scrollUp(int top, int bottom, int by) override;
     void fillBackground(int x0, int x1, int y, int height) override;
-    void bell() override { bell_(); }
 
   private:
     static constexpr int ringRows = (lastRow - 1) * rowHeight;  // 574
@@ -60,7 +58,6 @@ class Screen final : public TextSurface {
     int ringOffset_ = 0;
     Font* font_ = nullptr;
     TextLayout layout_{*this};
-    std::function<void()> bell_;
 };
 
 }  // namespace console

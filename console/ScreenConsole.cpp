@@ -27,30 +27,21 @@ std::string errorMessage(int code) {
 // Holds the frame for one drawing step of the script thread.
 class ScreenConsole::FrameLock {
   public:
-    explicit FrameLock(ScreenConsole& console) : lock_(console.drawing_) { lock_.lock(); }
-    ~FrameLock() { lock_.unlock(); }
-    FrameLock(const FrameLock&) = delete;
-    FrameLock& operator=(const FrameLock&) = delete;
+    explicit FrameLock(ScreenConsole& console) : lock_(console.frameMutex_) {}
 
   private:
-    std::unique_lock<std::mutex>& lock_;
+    const std::lock_guard<std::mutex> lock_;
 };
 
 ScreenConsole::ScreenConsole(Platform& platform)
     : platform_(platform),
-      firstPage_(std::make_unique<Screen>([this] { bell(); })),
+      firstPage_(std::make_unique<Screen>()),
       current_(firstPage_.get()),
       images_(reservedSlots) {}
 
 ScreenConsole::~ScreenConsole() = default;
 
 void ScreenConsole::bell() {
-    // The tone and its pause leave the frame to the presenting pass.
-    drawing_.unlock();
-    struct Relock {
-        std::unique_lock<std::mutex>& lock;
-        ~Relock() { lock.lock(); }
-    } relock{drawing_};
     platform_.playTone(783.99, 0.2);
     platform_.sleep(250ms);
 }
@@ -90,10 +81,9 @@ Handle ScreenConsole::createImage(int width, int height, int depth) {
     platform_.checkpoint();
     // The script only ever makes the one screen image size the window has.
     if (width != screenWidth || height != screenHeight || depth != 32) return -1;
-    prepareBlending();
     Image image;
     try {
-        image.screen = std::make_unique<Screen>([this] { bell(); });
+        image.screen = std::make_unique<Screen>();
     } catch (const std::bad_alloc&) {
         return -1;
     }
@@ -182,8 +172,18 @@ void ScreenConsole::fitText(std::string_view text) {
 
 void ScreenConsole::printText(std::string_view text, bool lineBreak) {
     platform_.checkpoint();
-    const FrameLock frameLock(*this);
-    current_->layout().print(text, lineBreak);
+    // Each run of text around a byte 7 is a drawing step of its own: the tone and its pause
+    // leave the frame to the presenting pass.
+    for (;;) {
+        const std::size_t bellAt = text.find('\a');
+        {
+            const FrameLock frameLock(*this);
+            current_->layout().print(text.substr(0, bellAt), bellAt == text.npos && lineBreak);
+        }
+        if (bellAt == text.npos) return;
+        bell();
+        text.remove_prefix(bellAt + 1);
+    }
 }
 
 void ScreenConsole::nextZone() {
@@ -221,14 +221,16 @@ std::string ScreenConsole::inputLine(LineTarget target) {
         showBar(false);
 
         LineEdit edit = editLine(line, key->character, target);
+        if (edit.bell) {
+            bell();
+            continue;
+        }
         const FrameLock frameLock(*this);
         if (edit.accepted) {
             layout.lineBreak();
             break;
         }
-        if (edit.bell) {
-            layout.print("\a", false);
-        } else if (edit.line.size() > line.size()) {
+        if (edit.line.size() > line.size()) {
             layout.print(std::string_view(edit.line).substr(line.size()), false);
         } else if (edit.line.size() < line.size()) {
             screen.restore(start);

@@ -67,13 +67,13 @@ class ScreenConsole final : public Console {
     Handle addImage(Image image);
     Image* image(Handle handle);
     std::string inputLine(LineTarget target);
+    // The tone and its pause, sounded with the frame left to the presenting pass.
     void bell();
 
     Platform& platform_;
     // Guards the pixels of the shown screen image against the presenting pass; the script
     // thread holds it through each drawing step.
     std::mutex frameMutex_;
-    std::unique_lock<std::mutex> drawing_{frameMutex_, std::defer_lock};
 
     std::unique_ptr<Screen> firstPage_;
     Screen* current_;

@@ -30,10 +30,7 @@ void TextLayout::fit(std::string_view text) {
 
 void TextLayout::print(std::string_view text, bool breakAfter) {
     for (unsigned char ch : text) {
-        if (ch == 7) {
-            surface_.bell();
-            continue;
-        }
+        if (ch == 7) continue;  // the bell: its caller sounds it
         const int w = surface_.glyphWidth(ch);
         if (column_ + w > screenWidth) lineBreak();
         surface_.paintGlyph(ch, column_ - 1, (row_ - 1) * rowHeight, w);

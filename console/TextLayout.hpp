@@ -24,8 +24,6 @@ class TextSurface {
     virtual void scrollUp(int top, int bottom, int by) = 0;
     // Fills pixels [x0, x1) of pixel rows [y, y + height) with the background colour.
     virtual void fillBackground(int x0, int x1, int y, int height) = 0;
-    // Byte 7: the tone.
-    virtual void bell() = 0;
 };
 
 class TextLayout {

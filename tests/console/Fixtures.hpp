@@ -34,21 +34,17 @@ class PictureFolder {
     }
     ~PictureFolder() { std::filesystem::remove_all(path_); }
 
-    // A PNG (or, without alpha, a 24-bit BMP) of ARGB pixels, row by row; the name may be
-    // anything, the content says what it is.
+    // A PNG of ARGB pixels, row by row (without alpha: 8-bit RGB, as the build writes them);
+    // the name may be anything, the content says what it is.
     std::string write(const std::string& name, int width, int height, std::vector<Argb> pixels,
                       bool alpha = true) const {
         const std::string file = path(name);
         const Surface argb(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
                                                               width * 4, SDL_PIXELFORMAT_ARGB8888),
                            SDL_FreeSurface);
-        if (alpha) {
-            IMG_SavePNG(argb.get(), file.c_str());
-        } else {
-            const Surface rgb(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_RGB24, 0),
-                              SDL_FreeSurface);
-            SDL_SaveBMP(rgb.get(), file.c_str());
-        }
+        const Surface rgb(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_RGB24, 0),
+                          SDL_FreeSurface);
+        IMG_SavePNG(alpha ? argb.get() : rgb.get(), file.c_str());
         return file;
     }
 
@@ -61,15 +57,17 @@ class PictureFolder {
 };
 
 // The console as the title screen leaves it: an 800 x 600 image, the font, a black screen.
+inline void setUpScreen(ScreenConsole& console) {
+    console.setScreenImage(console.createImage(screenWidth, screenHeight, 32));
+    console.selectFont(console.loadFont(fontFile(), 14, "dontblend"), 19);
+    console.clearScreen(opaque(0, 0, 0));
+}
+
 struct ConsoleOnScreen {
     FakePlatform platform;
     ScreenConsole console{platform};
 
-    ConsoleOnScreen() {
-        console.setScreenImage(console.createImage(screenWidth, screenHeight, 32));
-        console.selectFont(console.loadFont(fontFile(), 14, "dontblend"), 19);
-        console.clearScreen(opaque(0, 0, 0));
-    }
+    ConsoleOnScreen() { setUpScreen(console); }
 
     std::vector<Argb> frame() {
         std::vector<Argb> pixels(static_cast<std::size_t>(screenWidth) * screenHeight);

@@ -49,9 +49,9 @@ struct PicturesTest : ConsoleOnScreen, ::testing::Test {
 TEST_F(PicturesTest, LoadsByContentWhateverTheName) {
     const std::string png =
         folder.write("scene.grh", 2, 1, {argb(128, 200, 100, 0), argb(255, 9, 8, 7)});
-    const std::string bmp = folder.write("hidden.dll", 1, 1, {argb(0, 10, 20, 30)}, false);
+    const std::string rgb = folder.write("hidden.dll", 1, 1, {argb(0, 10, 20, 30)}, false);
     const Handle first = console.loadImage(png);
-    const Handle second = console.loadImage(bmp);
+    const Handle second = console.loadImage(rgb);
     ASSERT_LT(first, -1);
     ASSERT_LT(second, -1);
     EXPECT_NE(first, second);

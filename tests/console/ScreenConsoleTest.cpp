@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "Fixtures.hpp"
@@ -172,6 +173,21 @@ TEST_F(ScreenConsoleTest, ScrollingMovesRows14To573UpAndLeavesRow42) {
     EXPECT_EQ(frame(), std::vector<Argb>(480000, black));
 }
 
+TEST_F(ScreenConsoleTest, AGlyphWiderThanTheScreenStaysOnIt) {
+    // At a size this large, a 'W' is wider than the screen and leaves the cursor past its edge.
+    console.selectFont(console.loadFont(fontFile(), 1000, "dontblend"), 1);
+    console.setCursor(29, 1, 1);
+    console.printText("W", false);
+    ASSERT_GT(console.cursorColumn(), screenWidth);
+    const std::vector<Argb> printed = frame();
+    console.nextZone();
+    EXPECT_EQ(console.cursorRow(), 31);
+    EXPECT_EQ(console.cursorColumn(), 1);
+    EXPECT_TRUE(frame() == printed);  // the zone's fill had nothing left to cover
+    console.printText("WW", false);
+    EXPECT_EQ(console.cursorRow(), 33);
+}
+
 TEST_F(ScreenConsoleTest, PrintingFollowsTheZonesAndTheFitRule) {
     console.setCursor(41, 1, 1);
     for (int item = 0; item < 40; ++item) {
@@ -252,6 +268,51 @@ TEST_F(ScreenConsoleTest, CtrlGSoundsTheToneAndIsNotKept) {
     console.printText("\a\a", false);
     EXPECT_EQ(platform.tones.size(), 4u);
     EXPECT_EQ(console.cursorColumn(), 1);
+}
+
+// A machine whose bell pause is when the presenting pass takes a frame.
+struct PausingPlatform : FakePlatform {
+    std::function<void()> duringPause;
+    void sleep(std::chrono::milliseconds duration) override {
+        FakePlatform::sleep(duration);
+        duringPause();
+    }
+};
+
+TEST(Bell, TheFrameShowsTheTextBeforeTheBellDuringItsPause) {
+    PausingPlatform platform;
+    ScreenConsole console(platform);
+    setUpScreen(console);
+    std::vector<Argb> during(static_cast<std::size_t>(screenWidth) * screenHeight);
+    std::thread presenter;
+    bool frameTaken = false;
+    platform.duringPause = [&] {
+        std::promise<void> taken;
+        std::future<void> done = taken.get_future();
+        presenter = std::thread([&console, &during, taken = std::move(taken)]() mutable {
+            console.copyFrame(during);
+            taken.set_value();
+        });
+        frameTaken = done.wait_for(5s) == std::future_status::ready;
+    };
+    console.printText("A\aB", false);
+    presenter.join();
+    EXPECT_TRUE(frameTaken) << "the frame stayed locked through the pause";
+    EXPECT_EQ(platform.tones, (std::vector<double>{783.99, 0.2}));
+
+    // 'A' covers columns 0 to 8 and 'B' starts at column 9.
+    const auto ink = [](const std::vector<Argb>& pixels, int left, int right) {
+        int lit = 0;
+        for (int y = 0; y < rowHeight; ++y) {
+            for (int x = left; x < right; ++x) lit += pixels[y * screenWidth + x] == white;
+        }
+        return lit;
+    };
+    std::vector<Argb> after(during.size());
+    console.copyFrame(after);
+    EXPECT_GT(ink(during, 0, 9), 0);
+    EXPECT_EQ(ink(during, 9, 18), 0);
+    EXPECT_GT(ink(after, 9, 18), 0);
 }
 
 TEST_F(ScreenConsoleTest, ExtendedKeysAreSkipped) {

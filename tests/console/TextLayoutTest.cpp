@@ -26,7 +26,6 @@ class RecordingSurface : public TextSurface {
         record("fill " + std::to_string(x0) + "-" + std::to_string(x1) + " y" + std::to_string(y) +
                " h" + std::to_string(height));
     }
-    void bell() override { record("bell"); }
 
   private:
     void record(std::string call) { calls.push_back(std::move(call)); }
@@ -48,8 +47,8 @@ struct TextLayoutTest : ::testing::Test {
 
 TEST_F(TextLayoutTest, PrintsGlyphByGlyphFromTheCursor) {
     at(29, 1);
-    layout.print("A\aB", true);
-    EXPECT_EQ(surface.calls, (std::vector<std::string>{"A 0,392 w10", "bell", "B 10,392 w10"}));
+    layout.print("A\aB", true);  // byte 7 takes no room and draws nothing
+    EXPECT_EQ(surface.calls, (std::vector<std::string>{"A 0,392 w10", "B 10,392 w10"}));
     cursorIs(30, 1);
 }
 

@@ -64,7 +64,6 @@ class ScriptedConsole : public console::Console, private console::TextSurface {
     void paintGlyph(unsigned char ch, int x, int y, int width) override;
     void scrollUp(int top, int bottom, int by) override;
     void fillBackground(int, int, int, int) override {}
-    void bell() override {}
 
     std::string typeLine(bool number);
     void finishRow();

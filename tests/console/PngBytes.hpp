@@ -1,0 +1,58 @@
+// PNG files put together chunk by chunk, so a test can damage exactly the part it means to.
+#pragma once
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes pngSignature() {
+    return {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+}
+
+inline void appendBigEndian(Bytes& bytes, std::uint32_t value) {
+    for (const int shift : {24, 16, 8, 0})
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// Length, type, data and the CRC of type and data.
+inline Bytes pngChunk(std::string_view type, const Bytes& data) {
+    Bytes chunk;
+    appendBigEndian(chunk, static_cast<std::uint32_t>(data.size()));
+    chunk.insert(chunk.end(), type.begin(), type.end());
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    // Given no bytes at all, zlib's crc32 answers its starting value instead.
+    const Bytes typeAndData(chunk.begin() + 4, chunk.end());
+    appendBigEndian(chunk, static_cast<std::uint32_t>(::crc32(
+                               0, typeAndData.data(), static_cast<uInt>(typeAndData.size()))));
+    return chunk;
+}
+
+inline Bytes pngHeader(std::uint32_t width, std::uint32_t height, std::uint8_t depth = 8,
+                       std::uint8_t colourType = 2) {
+    Bytes data;
+    appendBigEndian(data, width);
+    appendBigEndian(data, height);
+    data.insert(data.end(), {depth, colourType, 0, 0, 0});
+    return pngChunk("IHDR", data);
+}
+
+inline Bytes joined(std::initializer_list<Bytes> parts) {
+    Bytes bytes;
+    for (const Bytes& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+// Signature, IHDR, one IDAT of `imageData` (not necessarily a valid stream) and IEND.
+inline Bytes pngFile(std::uint32_t width, std::uint32_t height, const Bytes& imageData) {
+    return joined({pngSignature(), pngHeader(width, height), pngChunk("IDAT", imageData),
+                   pngChunk("IEND", {})});
+}
+
+}  // namespace console
