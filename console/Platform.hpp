@@ -1,6 +1,6 @@
 // What the console's operations need from the machine they run on: keys, ticks, the window
-// caption, the tone, the error box and the stop and pause flags. The SDL layer provides it
-// for the real programs; tests provide their own.
+// caption, the tone, the error box, the stop and pause flags and word of a changed frame. The SDL
+// layer provides it for the real programs; tests provide their own.
 #pragma once
 
 #include <chrono>
@@ -31,6 +31,8 @@ class Platform {
     // The local time of day at start-up, in milliseconds since midnight.
     virtual std::uint32_t startTimeOfDay() = 0;
     virtual void setTitle(std::string_view title) = 0;
+    // A drawing step has changed the screen image and released it: the window shows it soon.
+    virtual void frameChanged() = 0;
     // Starts a tone and returns at once.
     virtual void playTone(double hertz, double seconds) = 0;
     virtual void sleep(std::chrono::milliseconds duration) = 0;

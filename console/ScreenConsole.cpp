@@ -24,13 +24,22 @@ std::string errorMessage(int code) {
 
 }  // namespace
 
-// Holds the frame for one drawing step of the script thread.
+// Holds the frame for one drawing step of the script thread, and tells the platform once the
+// step has changed it and let it go.
 class ScreenConsole::FrameLock {
   public:
-    explicit FrameLock(ScreenConsole& console) : lock_(console.frameMutex_) {}
+    explicit FrameLock(ScreenConsole& console)
+        : platform_(console.platform_), lock_(console.frameMutex_) {}
+    ~FrameLock() {
+        lock_.unlock();
+        platform_.frameChanged();
+    }
+    FrameLock(const FrameLock&) = delete;
+    FrameLock& operator=(const FrameLock&) = delete;
 
   private:
-    const std::lock_guard<std::mutex> lock_;
+    Platform& platform_;
+    std::unique_lock<std::mutex> lock_;
 };
 
 ScreenConsole::ScreenConsole(Platform& platform)
@@ -215,8 +224,11 @@ std::string ScreenConsole::inputLine(LineTarget target) {
         barShown = show;
     };
     for (;;) {
-        showBar((platform_.ticks() & 512) == 0);
-        const std::optional<Key> key = platform_.waitKey(10ms);
+        // The bar shows while bit 9 of the ticks is clear: the wait ends when it flips.
+        const std::uint32_t now = platform_.ticks();
+        showBar((now & 512) == 0);
+        const std::optional<Key> key =
+            platform_.waitKey(std::chrono::milliseconds(512 - now % 512));
         if (!key || (key->character == 0 && key->scanCode != 0)) continue;
         showBar(false);
 
@@ -277,7 +289,7 @@ void ScreenConsole::end() {
         layout.print("Press any key to continue", false);
     }
     platform_.discardKeys();
-    while (!platform_.waitKey(100ms)) {
+    while (!platform_.waitKey(1h)) {
     }
     platform_.programEnded();
     throw Stopped();

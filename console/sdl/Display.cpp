@@ -1,6 +1,37 @@
 #include "console/sdl/Display.hpp"
 
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <dlfcn.h>
+
 namespace console::sdl {
+
+namespace {
+
+XErrorHandler passOnXError = nullptr;
+
+int ignoreWakeUpOfAGoneWindow(::Display* display, XErrorEvent* error) {
+    if (error->request_code == X_SendEvent && error->error_code == BadWindow) return 0;
+    return passOnXError != nullptr ? passOnXError(display, error) : 0;
+}
+
+// SDL ends the main thread's event wait with an X event that it sends the window through a
+// connection of its own, even from the main thread as it handles events. One sent just
+// before the window goes may reach the server after it: the error that comes back is
+// harmless, but Xlib's handler, which SDL calls on, would end the process with status 1.
+void keepLateWakeUpsHarmless() {
+    // Xlib is there only where SDL's X11 driver has loaded it.
+    void* const xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr) return;
+    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+    if (const auto setErrorHandler =
+            reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"))) {
+        passOnXError = setErrorHandler(ignoreWakeUpOfAGoneWindow);
+    }
+    dlclose(xlib);
+}
+
+}  // namespace
 
 DisplayMode nextDisplayMode(DisplayMode current, bool secondDiffers) {
     switch (current) {
@@ -14,12 +45,17 @@ DisplayMode nextDisplayMode(DisplayMode current, bool secondDiffers) {
     return DisplayMode::Window;
 }
 
+Display::~Display() {
+    if (window_) keepLateWakeUpsHarmless();
+}
+
 void Display::setTitle(std::string_view title) {
     title_ = title;
     if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
 }
 
-void Display::present(const std::uint32_t* pixels, int width, int height) {
+void Display::present(int width, int height,
+                      const std::function<void(std::span<std::uint32_t>)>& copyImage) {
     if (!window_) {
         // The software renderer draws into the window's own pixels, put out by the X server
         // itself: no OpenGL driver and its threads behind a plain copy.
@@ -32,8 +68,21 @@ void Display::present(const std::uint32_t* pixels, int width, int height) {
     if (!renderer_) return;
     if (width != width_ || height != height_) resize(width, height);
     if (!texture_) return;
-    SDL_UpdateTexture(texture_.get(), nullptr, pixels, width * 4);
-    SDL_RenderClear(renderer_.get());
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
+    // A streaming texture of 32-bit pixels keeps its rows 4-byte aligned: these rows touch.
+    if (pitch == width * 4) {
+        copyImage({static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(width * height)});
+    }
+    SDL_UnlockTexture(texture_.get());
+    // Only a window of another size than the image has borders to blank.
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight) != 0 ||
+        outputWidth != width || outputHeight != height) {
+        SDL_RenderClear(renderer_.get());
+    }
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
 }
@@ -41,9 +90,10 @@ void Display::present(const std::uint32_t* pixels, int width, int height) {
 void Display::resize(int width, int height) {
     width_ = width;
     height_ = height;
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+    // The screen image's alpha is not the window's business: read as RGB888, its pixels have
+    // the window's own format on a 24-bit display, and go out by a plain copy.
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
                                      SDL_TEXTUREACCESS_STREAMING, width, height));
-    // The screen image's alpha is not the window's business.
     if (texture_) SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
     SDL_RenderSetLogicalSize(renderer_.get(), width, height);
     SDL_SetWindowSize(window_.get(), width, height);

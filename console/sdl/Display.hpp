@@ -5,7 +5,9 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,9 +21,16 @@ DisplayMode nextDisplayMode(DisplayMode current, bool secondDiffers);
 
 class Display {
   public:
+    Display() = default;
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display();
+
     void setTitle(std::string_view title);
-    // The window opens at the first presentation and takes the image's size.
-    void present(const std::uint32_t* pixels, int width, int height);
+    // The window opens at the first presentation and takes the image's size. `copyImage`
+    // writes the image's rows, one after the other, straight into the window's texture.
+    void present(int width, int height,
+                 const std::function<void(std::span<std::uint32_t>)>& copyImage);
     void nextMode();
     // Null until the first presentation.
     SDL_Window* window() const { return window_.get(); }

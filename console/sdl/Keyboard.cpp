@@ -123,6 +123,11 @@ std::vector<Key> KeyRepeat::due(std::uint32_t now) {
     return keys_;
 }
 
+std::optional<std::uint32_t> KeyRepeat::nextDue() const {
+    if (keys_.empty()) return std::nullopt;
+    return last_ + wait_;
+}
+
 void Keyboard::handle(const SDL_Event& event, std::uint32_t now) {
     switch (event.type) {
         case SDL_KEYDOWN:

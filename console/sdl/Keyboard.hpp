@@ -36,6 +36,8 @@ class KeyRepeat {
     void cancel() { keys_.clear(); }
     // The keys to type again now; empty when none are due.
     std::vector<Key> due(std::uint32_t now);
+    // The tick at which the next repeat is due; nothing while no key is held.
+    std::optional<std::uint32_t> nextDue() const;
 
   private:
     std::vector<Key> keys_;
@@ -55,6 +57,7 @@ class Keyboard {
     void endOfBatch(std::uint32_t now);
     // The main thread was held up (a message box): the held key's release went elsewhere.
     void stopRepeat() { repeat_.cancel(); }
+    std::optional<std::uint32_t> nextRepeatDue() const { return repeat_.nextDue(); }
 
   private:
     struct Pending {

@@ -1,22 +1,26 @@
 // Start-up, the console loop and the way out. The main thread owns everything of SDL's
-// video and audio: it presents the screen image and handles events on alternate passes about
-// every 16 ms, and it plays the tones and shows the message boxes that the script thread asks
-// for, since SDL wants them on its main thread and the thread of their parent window.
+// video and audio. It sleeps in SDL's event wait until an event, a hand-over from the script
+// thread (a changed frame, a caption, a tone, a message box, the end) or the next key repeat;
+// it presents a changed frame at once but at most once per 60 Hz frame, and it plays the tones
+// and shows the message boxes that the script thread asks for, since SDL wants them on its
+// main thread and the thread of their parent window.
 #include "console/sdl/Program.hpp"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <memory>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #include "console/ScreenConsole.hpp"
 #include "console/sdl/Display.hpp"
@@ -58,43 +62,74 @@ struct AtScopeEnd {
 
 class ConsoleLoop {
   public:
-    ConsoleLoop(SharedState& shared, ScreenConsole& console, const ProgramOptions& options)
-        : shared_(shared), console_(console), options_(options) {}
+    ConsoleLoop(SharedState& shared, ScreenConsole& console, const ProgramOptions& options,
+                Uint32 wakeEvent)
+        : shared_(shared), console_(console), options_(options), wakeEvent_(wakeEvent) {}
 
     // Until the program has ended one way or another.
     void run() {
-        for (bool presenting = true; !shared_.programEnded(); presenting = !presenting) {
-            SDL_Delay(16);
+        while (!shared_.programEnded()) {
+            handleEvents();
             if (const auto box = shared_.pendingBox()) showBox(*box);
             if (const auto tone = shared_.takeTone()) tone_.play(tone->hertz, tone->seconds);
-            if (presenting) {
-                present();
-            } else {
-                handleEvents();
-            }
+            if (const auto title = shared_.takeTitle()) display_.setTitle(*title);
+            if (presentWanted() && Clock::now() >= nextPresent_) present();
         }
     }
 
   private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration framePeriod = std::chrono::microseconds(16'667);
+
+    // The window opens at the script's first drawing.
+    bool presentWanted() const { return windowOutdated_ || shared_.frameHasChanged(); }
+
     void present() {
-        if (const auto title = shared_.takeTitle()) display_.setTitle(*title);
-        console_.copyFrame(frame_);
-        display_.present(frame_.data(), screenWidth, screenHeight);
+        windowOutdated_ = false;
+        nextPresent_ = Clock::now() + framePeriod;
+        shared_.takeFrameChange();
+        display_.present(screenWidth, screenHeight,
+                         [this](std::span<Argb> frame) { console_.copyFrame(frame); });
     }
 
+    // Sleeps until there is something to do, then handles every event waiting.
     void handleEvents() {
         SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-            if (event.type == SDL_QUIT ||
-                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
-                shared_.endProgram();
-            }
-            keyboard_.handle(event, SDL_GetTicks());
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                present();
-            }
+        if (SDL_WaitEventTimeout(&event, waitTime()) != 0) {
+            do {
+                handle(event);
+            } while (SDL_PollEvent(&event) != 0);
         }
         keyboard_.endOfBatch(SDL_GetTicks());
+    }
+
+    // Milliseconds until the next presentation or key repeat is due; -1 for none.
+    int waitTime() const {
+        std::optional<std::int64_t> wait;
+        if (presentWanted()) {
+            wait =
+                std::chrono::ceil<std::chrono::milliseconds>(nextPresent_ - Clock::now()).count();
+        }
+        if (const auto due = keyboard_.nextRepeatDue()) {
+            const std::int64_t untilRepeat = static_cast<std::int32_t>(*due - SDL_GetTicks());
+            wait = std::min(wait.value_or(untilRepeat), untilRepeat);
+        }
+        return wait ? static_cast<int>(std::max<std::int64_t>(*wait, 0)) : -1;
+    }
+
+    void handle(const SDL_Event& event) {
+        if (event.type == wakeEvent_) {
+            shared_.wakeTaken();
+            return;
+        }
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            shared_.endProgram();
+        }
+        keyboard_.handle(event, SDL_GetTicks());
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            windowOutdated_ = true;
+        }
     }
 
     void showBox(const MessageBox& box) {
@@ -111,16 +146,21 @@ class ConsoleLoop {
         // The box had the keyboard: a key held when it opened was released elsewhere.
         keyboard_.stopRepeat();
         // And its pixels may still stand in the window.
-        present();
+        windowOutdated_ = true;
     }
 
     SharedState& shared_;
     ScreenConsole& console_;
     const ProgramOptions& options_;
+    const Uint32 wakeEvent_;
     Display display_;
     Tone tone_;
-    Keyboard keyboard_{shared_, [this] { display_.nextMode(); }};
-    std::vector<Argb> frame_ = std::vector<Argb>(screenWidth * screenHeight);
+    Keyboard keyboard_{shared_, [this] {
+                           display_.nextMode();
+                           windowOutdated_ = true;
+                       }};
+    bool windowOutdated_ = false;
+    Clock::time_point nextPresent_;
 };
 
 // What the script did not expect goes to standard error and into a critical box, and the
@@ -175,10 +215,16 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
     if (TTF_Init() != 0) return ttfInitFailed;
     const AtScopeEnd<TTF_Quit> ttf;
 
-    SharedState shared;
+    // SDL's event wait ends when another thread adds an event to its queue.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    SharedState shared([wakeEvent] {
+        SDL_Event event{};
+        event.type = wakeEvent;
+        return SDL_PushEvent(&event) == 1;
+    });
     SdlPlatform platform(shared);
     ScreenConsole console(platform);
-    ConsoleLoop loop(shared, console, options);
+    ConsoleLoop loop(shared, console, options, wakeEvent);
     std::promise<void> scriptDone;
     std::future<void> scriptEnded = scriptDone.get_future();
     std::thread scriptThread;

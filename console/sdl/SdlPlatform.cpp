@@ -39,6 +39,10 @@ void SdlPlatform::setTitle(std::string_view title) {
     shared_.setTitle(title);
 }
 
+void SdlPlatform::frameChanged() {
+    shared_.frameChanged();
+}
+
 void SdlPlatform::playTone(double hertz, double seconds) {
     shared_.playTone({hertz, seconds});
 }

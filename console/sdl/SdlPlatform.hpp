@@ -18,6 +18,7 @@ class SdlPlatform final : public Platform {
     std::uint32_t ticks() override;
     std::uint32_t startTimeOfDay() override { return startTimeOfDay_; }
     void setTitle(std::string_view title) override;
+    void frameChanged() override;
     void playTone(double hertz, double seconds) override;
     void sleep(std::chrono::milliseconds duration) override;
     void checkpoint() override;

@@ -6,6 +6,19 @@
 
 namespace console::sdl {
 
+template <typename Change>
+void SharedState::handOver(Change change) {
+    bool wake = false;
+    {
+        const std::lock_guard lock(mutex_);
+        change();
+        wake = wakeMain_ && !std::exchange(wakeSent_, true);
+    }
+    if (!wake || wakeMain_()) return;
+    const std::lock_guard lock(mutex_);
+    wakeSent_ = false;
+}
+
 void SharedState::pushKey(Key key) {
     {
         const std::lock_guard lock(mutex_);
@@ -30,14 +43,13 @@ bool SharedState::resume() {
 }
 
 void SharedState::endProgram(int status) {
-    {
-        const std::lock_guard lock(mutex_);
+    handOver([&] {
         if (!programEnded_) exitStatus_ = status;
         programEnded_ = true;
         // The script stops at once, not at the loop's next pass: a line whose Enter comes
         // with the close is never acted on.
         stopRequested_ = true;
-    }
+    });
     changed_.notify_all();
 }
 
@@ -57,6 +69,11 @@ void SharedState::requestStop() {
         stopRequested_ = true;
     }
     changed_.notify_all();
+}
+
+void SharedState::wakeTaken() {
+    const std::lock_guard lock(mutex_);
+    wakeSent_ = false;
 }
 
 std::optional<std::string> SharedState::takeTitle() {
@@ -111,23 +128,28 @@ void SharedState::sleep(std::chrono::milliseconds duration) {
 }
 
 void SharedState::setTitle(std::string_view title) {
-    const std::lock_guard lock(mutex_);
-    title_ = std::string(title);
+    handOver([&] { title_ = std::string(title); });
 }
 
 void SharedState::playTone(ToneRequest tone) {
-    const std::lock_guard lock(mutex_);
-    tone_ = tone;
+    handOver([&] { tone_ = tone; });
 }
 
 bool SharedState::showBox(MessageBox box) {
+    handOver([&] {
+        box_ = std::move(box);
+        boxAnswer_.reset();
+    });
     std::unique_lock lock(mutex_);
-    box_ = std::move(box);
-    boxAnswer_.reset();
     changed_.wait(lock, [this] { return stopRequested_ || boxAnswer_.has_value(); });
     box_.reset();
     throwIfStopped();
     return *std::exchange(boxAnswer_, std::nullopt);
+}
+
+void SharedState::frameChanged() {
+    // Only the first change after the main thread took the frame needs to wake it.
+    if (!frameChanged_.exchange(true)) handOver([] {});
 }
 
 void SharedState::throwIfStopped() const {

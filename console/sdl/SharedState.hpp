@@ -1,12 +1,16 @@
 // What the main thread and the script thread share: the key ring, the stop, pause and
-// program-ended flags, the caption, the tone and the hand-over of message boxes. One mutex guards
-// all of it and one condition variable wakes the script wherever it waits, so a stop reaches line
-// input, a pause or a sleep at once and nothing is polled.
+// program-ended flags, the caption, the tone, the hand-over of message boxes and word of a
+// changed frame. One mutex guards all of it and one condition variable wakes the script
+// wherever it waits, so a stop reaches line input, a pause or a sleep at once and nothing is
+// polled. The main thread sleeps in SDL's event wait: whatever the script hands it wakes it
+// with one event, and no further event is sent until the main thread has taken that one.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,6 +28,10 @@ struct ToneRequest {
 
 class SharedState {
   public:
+    // `wakeMain` sends the main thread its wake event; false when it could not, and the next
+    // hand-over tries again.
+    explicit SharedState(std::function<bool()> wakeMain = {}) : wakeMain_(std::move(wakeMain)) {}
+
     // Main thread.
     void pushKey(Key key);
     void pause();
@@ -36,10 +44,16 @@ class SharedState {
     int exitStatus() const;
     // Wakes every wait of the script thread with Stopped.
     void requestStop();
+    // The wake event has arrived: the next hand-over sends another.
+    void wakeTaken();
     std::optional<std::string> takeTitle();
     std::optional<ToneRequest> takeTone();
     std::optional<MessageBox> pendingBox() const;
     void answerBox(bool yes);
+    bool frameHasChanged() const { return frameChanged_.load(); }
+    // True when the frame has changed since it was last taken; taken before it is copied, so
+    // a change made during the copy is shown again.
+    bool takeFrameChange() { return frameChanged_.exchange(false); }
 
     // Script thread. Each throws Stopped once a stop is requested.
     std::optional<Key> waitKey(std::chrono::milliseconds timeout);
@@ -51,10 +65,17 @@ class SharedState {
     void playTone(ToneRequest tone);
     // Waits until the main thread has shown the box; true for Yes or OK.
     bool showBox(MessageBox box);
+    // Drawing steps call it as they end.
+    void frameChanged();
 
   private:
     void throwIfStopped() const;
+    // Makes the change under the mutex, then wakes the main thread unless a wake event is on
+    // its way already.
+    template <typename Change>
+    void handOver(Change change);
 
+    const std::function<bool()> wakeMain_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     // Unbounded: a key typed or pasted faster than the script reads is never dropped.
@@ -63,10 +84,14 @@ class SharedState {
     bool paused_ = false;
     bool programEnded_ = false;
     int exitStatus_ = 0;
+    bool wakeSent_ = false;
     std::optional<std::string> title_;
     std::optional<ToneRequest> tone_;
     std::optional<MessageBox> box_;
     std::optional<bool> boxAnswer_;
+    // Atomic, since every drawing step sets it: only the first change after a presentation
+    // takes the mutex to wake the main thread.
+    std::atomic<bool> frameChanged_ = false;
 };
 
 }  // namespace console::sdl

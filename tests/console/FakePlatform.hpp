@@ -58,6 +58,7 @@ class FakePlatform : public Platform {
     std::uint32_t ticks() override { return now; }
     std::uint32_t startTimeOfDay() override { return timeOfDay; }
     void setTitle(std::string_view text) override { title = text; }
+    void frameChanged() override {}
     void playTone(double hertz, double seconds) override {
         tones.push_back(hertz);
         tones.push_back(seconds);
