@@ -12,6 +12,8 @@
 
 #include "console/Font.hpp"
 #include "console/TextLayout.hpp"
+#include "console/sdl/PngDecoder.hpp"
+#include "console/sdl/TtfFonts.hpp"
 #include "tests/console/Fixtures.hpp"
 
 namespace {
@@ -34,7 +36,8 @@ void sing(Layout& layout) {
 class NaiveScreen final : public TextSurface {
   public:
     explicit NaiveScreen(const std::string& fontFile)
-        : font_(TTF_OpenFont(fontFile.c_str(), Font::load(fontFile, 14, "")->pointSize())) {
+        : font_(TTF_OpenFont(fontFile.c_str(),
+                             Font::load(sdl::ttfFonts(), fontFile, 14, "")->pointSize())) {
         for (int ch = 0; ch < 256; ++ch) {
             const Surface glyph = render(static_cast<unsigned char>(ch));
             widths_[static_cast<std::size_t>(ch)] = glyph ? glyph->w : 0;
@@ -98,7 +101,7 @@ double seconds(Run&& run) {
 int main() {
     if (TTF_Init() != 0) return 1;
 
-    ConsoleOnScreen fast;
+    ConsoleOnScreen fast(sdl::pngDecoder(), sdl::ttfFonts(), fontFile());
     fast.console.setCursor(firstRow, 1, 1);
     const double consoleTime = seconds([&] { sing(fast.console); });
 

@@ -36,11 +36,14 @@ class ScreenConsole::Drawing {
     std::unique_lock<std::mutex>& lock_;
 };
 
-ScreenConsole::ScreenConsole(Platform& platform)
+ScreenConsole::ScreenConsole(Platform& platform, const PictureDecoder& pictures,
+                             const FontFaces& fonts)
     : platform_(platform),
       firstPage_(std::make_unique<Screen>()),
       current_(firstPage_.get()),
-      images_(reservedSlots) {}
+      images_(reservedSlots),
+      pictureFiles_(pictures),
+      fontFaces_(fonts) {}
 
 ScreenConsole::~ScreenConsole() = default;
 
@@ -117,7 +120,7 @@ Handle ScreenConsole::loadFont(std::string_view file, int size, std::string_view
                                     [&key](const LoadedFont& loaded) { return loaded.key == key; });
     if (found != fonts_.end()) return firstFontHandle + static_cast<Handle>(found - fonts_.begin());
     if (firstFontHandle + std::ssize(fonts_) > lastFontHandle) return -1;
-    std::unique_ptr<Font> font = Font::load(std::string(file), size, options);
+    std::unique_ptr<Font> font = Font::load(fontFaces_, std::string(file), size, options);
     if (!font) return -1;
     fonts_.push_back({std::move(key), std::move(font)});
     return firstFontHandle + static_cast<Handle>(fonts_.size() - 1);

@@ -20,8 +20,10 @@
 #include "console/sdl/Display.hpp"
 #include "console/sdl/Keyboard.hpp"
 #include "console/sdl/OutputFiles.hpp"
+#include "console/sdl/PngDecoder.hpp"
 #include "console/sdl/SdlPlatform.hpp"
 #include "console/sdl/SharedState.hpp"
+#include "console/sdl/TtfFonts.hpp"
 
 namespace console::sdl {
 
@@ -143,7 +145,7 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
 
     SharedState shared;
     SdlPlatform platform(shared);
-    ScreenConsole console(platform);
+    ScreenConsole console(platform, pngDecoder(), ttfFonts());
     ConsoleLoop loop(shared, console, options);
     std::thread scriptThread;
     try {
