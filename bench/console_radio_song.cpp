@@ -53,13 +53,13 @@ class NaiveScreen final : public TextSurface {
     void nextZone() { layout.nextZone(); }
 
     int glyphWidth(unsigned char ch) override { return widths_[ch]; }
-    void paintGlyph(unsigned char ch, int x, int y, int width) override {
+    void paintGlyph(unsigned char ch, int x, int y) override {
         const Surface glyph = render(ch);
         const int skip = glyph->h - rowHeight;
         for (int j = 0; j < rowHeight; ++j) {
             const auto* source =
                 static_cast<const Uint8*>(glyph->pixels) + (j + skip) * glyph->pitch;
-            for (int i = 0; i < width; ++i) {
+            for (int i = 0; i < widths_[ch]; ++i) {
                 pixels[static_cast<std::size_t>((y + j) * screenWidth + x + i)] =
                     source[i] != 0 ? foreground : background;
             }

@@ -94,7 +94,7 @@ void ScriptedConsole::end() {
     transcript.push_back("end");
 }
 
-void ScriptedConsole::paintGlyph(unsigned char ch, int x, int y, int) {
+void ScriptedConsole::paintGlyph(unsigned char ch, int x, int y) {
     const int row = y / console::rowHeight + 1;
     if (row != pendingRow_ || x <= lastX_) finishRow();
     if (x == 0) rows_.at(static_cast<std::size_t>(row)).clear();
