@@ -27,6 +27,9 @@ class Stopped : public std::exception {
     const char* what() const noexcept override { return "script stopped"; }
 };
 
+// Rows count text rows of the screen from 1 at the top. A column is a pixel column, 1 to 800,
+// not a character. An operation's `line` is the script's step number that calls it, which the
+// error box shows when the call fails.
 class Console {
   public:
     virtual ~Console() = default;
@@ -35,7 +38,6 @@ class Console {
     virtual Handle createImage(int width, int height, int depth) = 0;
     virtual void setScreenImage(Handle image) = 0;
     virtual Handle loadFont(std::string_view file, int size, std::string_view options) = 0;
-    // `line` is the script's step number, shown by the error box when the call fails.
     virtual void selectFont(Handle font, int line) = 0;
     virtual void clearScreen(Argb colour) = 0;
     virtual Handle loadImage(std::string_view file) = 0;

@@ -76,7 +76,7 @@ bool isDeathScreen(Step step) {
     return findScreen(step) != nullptr;
 }
 
-Step DeathScreen(Game& game, Step step) {
+Step deathScreen(Game& game, Step step) {
     const DeathScreenData& screen = *findScreen(step);
     if (step == Step::RadioSong) singRadioSong(game);
     showScreen(game, screen.picture, number(step));

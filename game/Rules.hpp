@@ -1,6 +1,12 @@
 // A rule list is a table: for each row the command texts of both editions, a condition on
-// the game state and an effect. The first row whose text equals the whole command line and
-// whose condition holds runs.
+// the game state and an effect. A place's rows are tried in order and the first row whose text
+// equals the whole command line and whose condition holds runs; when none does, the shared
+// commands answer.
+//
+// A row's leading `/* n */` is its number in the script's own rule list, to find it there
+// again. Where the script gives each phrasing of one effect a row of its own, they share one
+// row here under the first number, hence the gaps; the backyard's row 23 is two rows here
+// because its editions do different things.
 #pragma once
 
 #include <initializer_list>
