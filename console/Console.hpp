@@ -20,6 +20,14 @@ constexpr Argb opaque(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return 0xFF000000u | (Argb{red} << 16) | (Argb{green} << 8) | Argb{blue};
 }
 
+// The run-time errors an operation raises, by the number the error box shows.
+constexpr int illegalFunctionCall = 5;  // an argument out of range
+constexpr int invalidHandle = 258;      // no picture or font behind the handle
+
+constexpr const char* errorMessage(int code) {
+    return code == invalidHandle ? "Invalid handle" : "Illegal function call";
+}
+
 // Thrown out of a console operation when the program is being stopped (window closed,
 // Break, No in the error box): the script thread unwinds and ends. Never game flow.
 class Stopped : public std::exception {

@@ -57,6 +57,24 @@ inline Effect runs(OwnStep step) {
     return {{}, std::nullopt, step};
 }
 
+// An item taken where it lay: its line, the item carried, the new picture drawn over the old
+// one at `drawStep`; the text stays and the place goes on at its prompt.
+struct Take {
+    Said line;
+    float GameState::*item;
+    const char* picture;
+    int drawStep;
+    Step place;
+};
+
+template <const Take& take>
+std::optional<Step> takes(Game& game) {
+    say(game, take.line);
+    game.state.*take.item = 1;
+    showScene(game, take.picture, take.drawStep);
+    return prompt(take.place);
+}
+
 struct Rule {
     std::vector<std::string_view> english;  // empty: the edition has no such row
     std::vector<std::string_view> spanish;
