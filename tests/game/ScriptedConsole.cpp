@@ -81,11 +81,11 @@ std::string ScriptedConsole::typeLine(bool number) {
 }
 
 void ScriptedConsole::readLine(std::string& target) {
-    target = console::parseTextLine(typeLine(false)).value_or("");
+    target = console::parseTextLine(typeLine(false)).value();
 }
 
 void ScriptedConsole::readNumber(float& target) {
-    target = console::parseNumberLine(typeLine(true)).value_or(0.0f);
+    target = console::parseNumberLine(typeLine(true)).value();
 }
 
 void ScriptedConsole::recordError(int code, int line) {
