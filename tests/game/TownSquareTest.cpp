@@ -6,7 +6,7 @@ namespace game::testing {
 namespace {
 
 const std::string crash = "****BOOOOOOOM**** YOU HEAR A LOUD CRASH OUTSIDE.";
-const StateSetUp chapter4 = [](GameState& s) { s.chapter = 4; };
+const StateSetUp chapter4 = inChapter(4);
 
 TEST(TownSquare, EachPlaceDrawsItsPictureAndDescribesItselfInBothEditions) {
     struct Case {
