@@ -16,7 +16,7 @@ SCREEN_WIDTH = 800
 PROMPT = "? "
 PROMPT_ROW = 34
 # Doubled letters, a key pressed again a few keys later, Shift let go and pressed again,
-# digits and punctuation: each a way a burst of keys used to lose some.
+# digits and punctuation: each a way that SDL flags a real press of a burst as a repeat.
 LINE = ("LOOK BOOK ALL 1100 SEE. " * 4 + "Shall we look? 'Zoo'-keepers: 99 (too) / 2 = 49.5; "
         + "Mississippi!! " * 3 + "LOOK BOOK ALL 1100 SEE " * 2 + "END")
 HELD_KEY = "x"
