@@ -74,6 +74,7 @@ double milliseconds(Clock::duration duration) {
 int once(const std::string& program, Clock::time_point start) {
     console::sdl::ProgramOptions options;
     options.outputFiles = false;
+    options.folder = std::filesystem::path(program).parent_path();
     Clock::time_point prompt{};
     const int status = console::sdl::runProgram(
         program.c_str(),

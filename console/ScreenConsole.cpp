@@ -15,12 +15,6 @@ using namespace std::chrono_literals;
 constexpr Handle firstFontHandle = 32;
 constexpr Handle lastFontHandle = 1023;
 constexpr int reservedSlots = 2;
-constexpr int illegalFunctionCall = 5;
-constexpr int invalidHandle = 258;
-
-std::string errorMessage(int code) {
-    return code == invalidHandle ? "Invalid handle" : "Illegal function call";
-}
 
 }  // namespace
 

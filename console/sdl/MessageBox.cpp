@@ -1,7 +1,6 @@
 #include "console/sdl/MessageBox.hpp"
 
 #include <array>
-#include <cstdio>
 
 namespace console::sdl {
 
@@ -12,7 +11,7 @@ constexpr int yes = 1;
 
 }  // namespace
 
-bool showMessageBox(const MessageBox& box, SDL_Window* parent) {
+std::optional<bool> showMessageBox(const MessageBox& box, SDL_Window* parent) {
     // Yes is the Return-key default and No the Escape-key default.
     const std::array yesNo{
         SDL_MessageBoxButtonData{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, yes, "Yes"},
@@ -29,10 +28,7 @@ bool showMessageBox(const MessageBox& box, SDL_Window* parent) {
         box.yesNo ? yesNo.data() : ok.data(),
         nullptr};
     int button = no;
-    if (SDL_ShowMessageBox(&data, &button) != 0) {
-        std::fprintf(stderr, "%s\n%s\n", box.caption.c_str(), box.text.c_str());
-        return false;
-    }
+    if (SDL_ShowMessageBox(&data, &button) != 0) return std::nullopt;
     return button == yes;
 }
 

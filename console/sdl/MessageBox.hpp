@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <string>
 
 namespace console::sdl {
@@ -15,8 +16,8 @@ struct MessageBox {
 };
 
 // Shows the box over `parent` (null before the window opens) and waits for the player; true
-// for Yes or OK. Main thread only, as SDL asks. A box that cannot be shown answers No, after
-// its text has gone to standard error.
-bool showMessageBox(const MessageBox& box, SDL_Window* parent);
+// for Yes or OK. Main thread only, as SDL asks. Nothing when the box cannot be shown: SDL's
+// error says why.
+std::optional<bool> showMessageBox(const MessageBox& box, SDL_Window* parent);
 
 }  // namespace console::sdl

@@ -1,6 +1,7 @@
 // Standard output and standard error go to "stdout.txt" and "stderr.txt" in the working
 // directory (the program's folder) while the program runs; each file is deleted at the end
-// when nothing was written to it. A stream whose file cannot be made stays as it was.
+// when nothing was written to it. A stream whose file cannot be made stays as it was. A link
+// or another file's second name in a file's place is replaced, never written through.
 #pragma once
 
 #include <array>

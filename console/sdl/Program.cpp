@@ -1,15 +1,17 @@
 // Start-up, the console loop and the way out. The main thread owns everything of SDL's
-// video: it presents the screen image and handles events on alternate passes about every
-// 16 ms, and it shows the message boxes that the script thread asks for, since SDL wants
-// them on the thread of their parent window.
+// video and audio: it presents the screen image and handles events on alternate passes about
+// every 16 ms, and it plays the tones and shows the message boxes that the script thread asks
+// for, since SDL wants them on its main thread and the thread of their parent window.
 #include "console/sdl/Program.hpp"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -23,6 +25,7 @@
 #include "console/sdl/PngDecoder.hpp"
 #include "console/sdl/SdlPlatform.hpp"
 #include "console/sdl/SharedState.hpp"
+#include "console/sdl/Tone.hpp"
 #include "console/sdl/TtfFonts.hpp"
 
 namespace console::sdl {
@@ -30,17 +33,20 @@ namespace console::sdl {
 namespace {
 
 constexpr int sdlInitFailed = 100;
+constexpr int boxNotShown = 101;
+constexpr int scriptFailed = 102;
 constexpr int ttfInitFailed = 7000;
+// How long the way out waits for a stopped script to unwind.
+constexpr std::chrono::seconds scriptUnwinding{1};
 
-void enterProgramFolder(const char* argv0) {
-    std::filesystem::path folder = std::filesystem::path(argv0).parent_path();
-    if (folder.empty()) {
-        // Started through the search path: SDL knows where the program lies.
-        const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
-        if (base) folder = base.get();
-    }
+// The folder of the program file itself, however it was started: through a link, the search
+// path, a relative path or from another working directory.
+std::filesystem::path programFolder(const char* argv0) {
+    const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+    if (base) return base.get();
     std::error_code ignored;
-    if (!folder.empty()) std::filesystem::current_path(folder, ignored);
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(argv0, ignored), ignored)
+        .parent_path();
 }
 
 // Calls `release` as the scope ends: SDL's and SDL_ttf's sessions, SDL's data of a thread.
@@ -62,6 +68,7 @@ class ConsoleLoop {
         for (bool presenting = true; !shared_.programEnded(); presenting = !presenting) {
             SDL_Delay(16);
             if (const auto box = shared_.pendingBox()) showBox(*box);
+            if (const auto tone = shared_.takeTone()) tone_.play(tone->hertz, tone->seconds);
             if (presenting) {
                 present();
             } else {
@@ -93,8 +100,16 @@ class ConsoleLoop {
     }
 
     void showBox(const MessageBox& box) {
-        shared_.answerBox(options_.answerBox ? options_.answerBox(box)
-                                             : showMessageBox(box, display_.window()));
+        const std::optional<bool> answer =
+            options_.answerBox ? options_.answerBox(box) : showMessageBox(box, display_.window());
+        if (!answer) {
+            // Nobody could answer: no answer is taken for one, and the program fails.
+            std::fprintf(stderr, "%s\n%s\nUnable to show the message box: %s\n",
+                         box.caption.c_str(), box.text.c_str(), SDL_GetError());
+            shared_.endProgram(boxNotShown);
+            return;
+        }
+        shared_.answerBox(*answer);
         // The box had the keyboard: a key held when it opened was released elsewhere.
         keyboard_.stopRepeat();
         // And its pixels may still stand in the window.
@@ -105,9 +120,22 @@ class ConsoleLoop {
     ScreenConsole& console_;
     const ProgramOptions& options_;
     Display display_;
+    Tone tone_;
     Keyboard keyboard_{shared_, [this] { display_.nextMode(); }};
     std::vector<Argb> frame_ = std::vector<Argb>(screenWidth * screenHeight);
 };
+
+// What the script did not expect goes to standard error and into a critical box, and the
+// program fails. Nothing here may throw: reporting a bad_alloc may run out of memory again.
+void reportFailure(SharedState& shared, const char* what) noexcept {
+    std::fprintf(stderr, "Critical Error\n%s\n", what);
+    try {
+        shared.showBox({"Critical Error", what, false});
+    } catch (...) {
+        // No memory for the box, or the program is already ending: standard error has it.
+    }
+    shared.endProgram(scriptFailed);
+}
 
 void runScript(SharedState& shared, Console& console, const std::function<void(Console&)>& script) {
     // SDL keeps its error text per thread and frees it only for threads of its own making.
@@ -116,6 +144,10 @@ void runScript(SharedState& shared, Console& console, const std::function<void(C
         script(console);
     } catch (const Stopped&) {
         // The program is ending: the window was closed, Break, the end step or No.
+    } catch (const std::exception& error) {
+        reportFailure(shared, error.what());
+    } catch (...) {
+        reportFailure(shared, "Unknown exception");
     }
     shared.endProgram();
 }
@@ -124,7 +156,9 @@ void runScript(SharedState& shared, Console& console, const std::function<void(C
 
 int runProgram(const char* argv0, const std::function<void(Console&)>& script,
                const ProgramOptions& options) {
-    enterProgramFolder(argv0);
+    std::error_code ignored;
+    std::filesystem::current_path(options.folder.empty() ? programFolder(argv0) : options.folder,
+                                  ignored);
     std::optional<OutputFiles> outputFiles;
     if (options.outputFiles) outputFiles.emplace();
 
@@ -147,18 +181,30 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
     SdlPlatform platform(shared);
     ScreenConsole console(platform, pngDecoder(), ttfFonts());
     ConsoleLoop loop(shared, console, options);
+    std::promise<void> scriptDone;
+    std::future<void> scriptEnded = scriptDone.get_future();
     std::thread scriptThread;
     try {
-        scriptThread =
-            std::thread(runScript, std::ref(shared), std::ref(console), std::cref(script));
+        scriptThread = std::thread([&] {
+            runScript(shared, console, script);
+            scriptDone.set_value();
+        });
     } catch (const std::system_error& error) {
         std::fprintf(stderr, "Unable to create thread: %s\n", error.what());
         return EXIT_FAILURE;
     }
     loop.run();
     shared.requestStop();
+    if (scriptEnded.wait_for(scriptUnwinding) == std::future_status::timeout) {
+        // The script is stuck where no stop reaches it, inside a library call say: the process
+        // ends without destroying what that thread still uses.
+        const int status = shared.exitStatus();
+        std::fflush(nullptr);
+        outputFiles.reset();
+        std::_Exit(status);
+    }
     scriptThread.join();
-    return 0;
+    return shared.exitStatus();
 }
 
 }  // namespace console::sdl

@@ -40,7 +40,7 @@ void SdlPlatform::setTitle(std::string_view title) {
 }
 
 void SdlPlatform::playTone(double hertz, double seconds) {
-    tone_.play(hertz, seconds);
+    shared_.playTone({hertz, seconds});
 }
 
 void SdlPlatform::sleep(std::chrono::milliseconds duration) {

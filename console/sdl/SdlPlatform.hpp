@@ -1,12 +1,11 @@
 // The machine under the console for the real programs: the script thread's side of the
-// state shared with the main thread, the clock and the tone.
+// state shared with the main thread, and the clock.
 #pragma once
 
 #include <chrono>
 
 #include "console/Platform.hpp"
 #include "console/sdl/SharedState.hpp"
-#include "console/sdl/Tone.hpp"
 
 namespace console::sdl {
 
@@ -28,7 +27,6 @@ class SdlPlatform final : public Platform {
 
   private:
     SharedState& shared_;
-    Tone tone_;
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::uint32_t startTimeOfDay_ = 0;
 };

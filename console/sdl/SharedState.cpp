@@ -29,9 +29,10 @@ bool SharedState::resume() {
     return wasPaused;
 }
 
-void SharedState::endProgram() {
+void SharedState::endProgram(int status) {
     {
         const std::lock_guard lock(mutex_);
+        if (!programEnded_) exitStatus_ = status;
         programEnded_ = true;
         // The script stops at once, not at the loop's next pass: a line whose Enter comes
         // with the close is never acted on.
@@ -45,6 +46,11 @@ bool SharedState::programEnded() const {
     return programEnded_;
 }
 
+int SharedState::exitStatus() const {
+    const std::lock_guard lock(mutex_);
+    return exitStatus_;
+}
+
 void SharedState::requestStop() {
     {
         const std::lock_guard lock(mutex_);
@@ -56,6 +62,11 @@ void SharedState::requestStop() {
 std::optional<std::string> SharedState::takeTitle() {
     const std::lock_guard lock(mutex_);
     return std::exchange(title_, std::nullopt);
+}
+
+std::optional<ToneRequest> SharedState::takeTone() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(tone_, std::nullopt);
 }
 
 std::optional<MessageBox> SharedState::pendingBox() const {
@@ -102,6 +113,11 @@ void SharedState::sleep(std::chrono::milliseconds duration) {
 void SharedState::setTitle(std::string_view title) {
     const std::lock_guard lock(mutex_);
     title_ = std::string(title);
+}
+
+void SharedState::playTone(ToneRequest tone) {
+    const std::lock_guard lock(mutex_);
+    tone_ = tone;
 }
 
 bool SharedState::showBox(MessageBox box) {

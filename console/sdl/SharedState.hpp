@@ -1,7 +1,7 @@
 // What the main thread and the script thread share: the key ring, the stop, pause and
-// program-ended flags, the caption and the hand-over of message boxes. One mutex guards all
-// of it and one condition variable wakes the script wherever it waits, so a stop reaches
-// line input, a pause or a sleep at once and nothing is polled.
+// program-ended flags, the caption, the tone and the hand-over of message boxes. One mutex guards
+// all of it and one condition variable wakes the script wherever it waits, so a stop reaches line
+// input, a pause or a sleep at once and nothing is polled.
 #pragma once
 
 #include <chrono>
@@ -17,6 +17,11 @@
 
 namespace console::sdl {
 
+struct ToneRequest {
+    double hertz = 0;
+    double seconds = 0;
+};
+
 class SharedState {
   public:
     // Main thread.
@@ -24,12 +29,15 @@ class SharedState {
     void pause();
     // True when a pause was on; the key press that ended it reaches nobody.
     bool resume();
-    // Break and the window's close button land here, as do the end step and No.
-    void endProgram();
+    // Break and the window's close button land here, as do the end step and No. The first
+    // status given is the program's.
+    void endProgram(int status = 0);
     bool programEnded() const;
+    int exitStatus() const;
     // Wakes every wait of the script thread with Stopped.
     void requestStop();
     std::optional<std::string> takeTitle();
+    std::optional<ToneRequest> takeTone();
     std::optional<MessageBox> pendingBox() const;
     void answerBox(bool yes);
 
@@ -39,6 +47,8 @@ class SharedState {
     void checkpoint();
     void sleep(std::chrono::milliseconds duration);
     void setTitle(std::string_view title);
+    // Audio is SDL's, so the main thread plays the tone; a newer one replaces it unplayed.
+    void playTone(ToneRequest tone);
     // Waits until the main thread has shown the box; true for Yes or OK.
     bool showBox(MessageBox box);
 
@@ -52,7 +62,9 @@ class SharedState {
     bool stopRequested_ = false;
     bool paused_ = false;
     bool programEnded_ = false;
+    int exitStatus_ = 0;
     std::optional<std::string> title_;
+    std::optional<ToneRequest> tone_;
     std::optional<MessageBox> box_;
     std::optional<bool> boxAnswer_;
 };

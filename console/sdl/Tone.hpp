@@ -1,5 +1,5 @@
-// The tone of Ctrl+G. The audio output opens at the first tone; a machine with no audio
-// device plays nothing, and nothing else changes.
+// The tone of Ctrl+G, on the main thread. The audio output opens at the first tone; a
+// machine with no audio device plays nothing, and nothing else changes.
 #pragma once
 
 #include <SDL2/SDL.h>

@@ -67,6 +67,7 @@ class ScriptedConsole : public console::Console, private console::TextSurface {
 
     std::string typeLine(bool number);
     void finishRow();
+    void recordError(int code, int line);
 
     console::TextLayout layout_{*this};
     console::Random random_;

@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,11 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// The tests' stand-in for a program beside the data files.
-std::string programInDataFolder() {
-    const char* folder = std::getenv("MIRVOSA_BIN_DIR");
-    return (fs::path(folder != nullptr ? folder : ".") / "sdl_tests").string();
-}
+const char* const argv0 = "sdl_tests";
 
 // The screen as the game sets it up, so that line input has a font to echo with.
 void setUpScreen(Console& console) {
@@ -81,9 +80,12 @@ void pushWindowClose() {
     push(event);
 }
 
+// The tests' stand-in for a program beside the data files.
 ProgramOptions inProcess() {
     ProgramOptions options;
     options.outputFiles = false;
+    const char* folder = std::getenv("MIRVOSA_BIN_DIR");
+    options.folder = folder != nullptr ? folder : ".";
     return options;
 }
 
@@ -112,7 +114,7 @@ TEST(Program, TypedKeysReachLineInputOnceEach) {
     for (const auto& c : cases) {
         std::string line = "untouched";
         const int status = runProgram(
-            programInDataFolder().c_str(),
+            argv0,
             [&](Console& console) {
                 setUpScreen(console);
                 c.type();
@@ -139,7 +141,7 @@ TEST(Program, CloseAndBreakEndTheProgramWithoutActingOnTheLine) {
     for (const auto& s : stops) {
         bool lineReturned = false;
         const int status = runProgram(
-            programInDataFolder().c_str(),
+            argv0,
             [&](Console& console) {
                 setUpScreen(console);
                 pushText("quit");
@@ -158,7 +160,7 @@ TEST(Program, TheEndStepEndsAtTheNextKeyOrAClose) {
     for (const bool close : {false, true}) {
         std::thread player;
         const int status = runProgram(
-            programInDataFolder().c_str(),
+            argv0,
             [&](Console& console) {
                 setUpScreen(console);
                 // Pressed while the end step waits for it.
@@ -186,7 +188,7 @@ TEST(Program, TheErrorBoxIsAnsweredOnTheMainThread) {
             return yes;
         };
         const int status = runProgram(
-            programInDataFolder().c_str(),
+            argv0,
             [&](Console& console) {
                 setUpScreen(console);
                 const Handle missing = console.loadImage("missing.grh");
@@ -213,7 +215,11 @@ class ProgramFolder : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    std::string program() const { return (folder / "program").string(); }
+    ProgramOptions inFolder() const {
+        ProgramOptions options;
+        options.folder = folder;
+        return options;
+    }
     std::string read(const char* name) const {
         std::ifstream file(folder / name);
         std::stringstream text;
@@ -225,25 +231,137 @@ class ProgramFolder : public ::testing::Test {
 };
 
 TEST_F(ProgramFolder, OutputGoesBesideTheProgramAndEmptyFilesAreDeleted) {
-    EXPECT_EQ(runProgram(program().c_str(),
-                         [](Console&) {
-                             std::printf("written\n");
-                             EXPECT_TRUE(fs::exists("stderr.txt"));
-                         }),
+    EXPECT_EQ(runProgram(
+                  argv0,
+                  [](Console&) {
+                      std::printf("written\n");
+                      EXPECT_TRUE(fs::exists("stderr.txt"));
+                  },
+                  inFolder()),
               0);
     EXPECT_EQ(read("stdout.txt"), "written\n");
     EXPECT_FALSE(fs::exists(folder / "stderr.txt"));
 
-    EXPECT_EQ(runProgram(program().c_str(), [](Console&) { std::fprintf(stderr, "oops\n"); }), 0);
+    EXPECT_EQ(runProgram(
+                  argv0, [](Console&) { std::fprintf(stderr, "oops\n"); }, inFolder()),
+              0);
     EXPECT_EQ(read("stderr.txt"), "oops\n");
     EXPECT_FALSE(fs::exists(folder / "stdout.txt"));
+}
+
+TEST_F(ProgramFolder, WhatStandsInTheOutputFilesPlaceIsReplacedAndWhatItLedToKept) {
+    enum class Place { LinkToFile, LinkToNothing, SecondName };
+    for (const Place place : {Place::LinkToFile, Place::LinkToNothing, Place::SecondName}) {
+        for (const char* name : {"stdout.txt", "stderr.txt"}) {
+            const fs::path target = folder / (std::string(name) + ".kept");
+            if (place != Place::LinkToNothing) std::ofstream(target) << "precious\n";
+            if (place == Place::SecondName) {
+                fs::create_hard_link(target, folder / name);
+            } else {
+                fs::create_symlink(target, folder / name);
+            }
+        }
+        EXPECT_EQ(runProgram(
+                      argv0,
+                      [](Console&) {
+                          std::printf("out\n");
+                          std::fprintf(stderr, "err\n");
+                      },
+                      inFolder()),
+                  0);
+        for (const auto& [name, written] :
+             {std::pair{"stdout.txt", "out\n"}, {"stderr.txt", "err\n"}}) {
+            const fs::path target = folder / (std::string(name) + ".kept");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / name))) << name;
+            EXPECT_EQ(fs::hard_link_count(folder / name), 1u) << name;
+            EXPECT_EQ(read(name), written);
+            if (place == Place::LinkToNothing) {
+                EXPECT_FALSE(fs::exists(target)) << name;
+            } else {
+                EXPECT_EQ(read((std::string(name) + ".kept").c_str()), "precious\n") << name;
+            }
+            fs::remove(folder / name);
+            fs::remove(target);
+        }
+    }
 }
 
 TEST_F(ProgramFolder, AFolderThatCannotBeWrittenKeepsTheInheritedStreams) {
     // Not even root may make files in /proc.
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(runProgram("/proc/program", [](Console&) { std::fprintf(stderr, "kept\n"); }), 0);
+    ProgramOptions options;
+    options.folder = "/proc";
+    EXPECT_EQ(runProgram(
+                  argv0, [](Console&) { std::fprintf(stderr, "kept\n"); }, options),
+              0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kept\n");
+}
+
+TEST_F(ProgramFolder, ABoxThatCannotBeShownEndsWithStatus101AndSaysWhy) {
+    ProgramOptions options = inFolder();
+    options.answerBox = [](const MessageBox&) -> std::optional<bool> {
+        SDL_SetError("No message system available");
+        return std::nullopt;
+    };
+    bool continued = false;
+    EXPECT_EQ(runProgram(
+                  argv0,
+                  [&](Console& console) {
+                      console.putImage(40, 0, -5, 1015);
+                      continued = true;
+                  },
+                  options),
+              101);
+    EXPECT_FALSE(continued);
+    EXPECT_EQ(read("stderr.txt"),
+              "Unhandled Error #258\nLine:1015\nInvalid handle\nContinue?\n"
+              "Unable to show the message box: No message system available\n");
+}
+
+TEST_F(ProgramFolder, AScriptStuckWhereNoStopReachesItDoesNotHoldTheWayOut) {
+    EXPECT_EXIT(
+        {
+            // A way out that waits for ever fails here instead of hanging the run.
+            ::alarm(30);
+            std::exit(runProgram(
+                argv0,
+                [](Console&) {
+                    std::printf("before\n");
+                    pushWindowClose();
+                    std::promise<void>().get_future().wait();
+                },
+                inFolder()));
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(read("stdout.txt"), "before\n");
+}
+
+TEST_F(ProgramFolder, AnUnexpectedExceptionIsReportedAndEndsWithStatus102) {
+    const struct {
+        void (*fail)();
+        const char* what;
+    } failures[] = {
+        {[] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {[] { throw std::logic_error("no such place"); }, "no such place"},
+        {[] { throw 7; }, "Unknown exception"},
+    };
+    for (const auto& f : failures) {
+        std::vector<MessageBox> boxes;
+        ProgramOptions options = inFolder();
+        options.answerBox = [&](const MessageBox& box) {
+            boxes.push_back(box);
+            return true;
+        };
+        EXPECT_EQ(runProgram(
+                      argv0, [&](Console&) { f.fail(); }, options),
+                  102)
+            << f.what;
+        ASSERT_EQ(boxes.size(), 1u) << f.what;
+        EXPECT_EQ(boxes[0].caption, "Critical Error");
+        EXPECT_EQ(boxes[0].text, f.what);
+        EXPECT_FALSE(boxes[0].yesNo);
+        EXPECT_EQ(read("stderr.txt"), std::string("Critical Error\n") + f.what + "\n");
+    }
 }
 
 TEST_F(ProgramFolder, NoDisplayEndsWithStatus100AndTheMessageInStderrTxt) {
@@ -252,7 +370,8 @@ TEST_F(ProgramFolder, NoDisplayEndsWithStatus100AndTheMessageInStderrTxt) {
             ::unsetenv("SDL_VIDEODRIVER");
             ::unsetenv("DISPLAY");
             ::unsetenv("WAYLAND_DISPLAY");
-            std::exit(runProgram(program().c_str(), [](Console&) {}));
+            std::exit(runProgram(
+                argv0, [](Console&) {}, inFolder()));
         },
         ::testing::ExitedWithCode(100), "");
     // The display libraries may have their own say before it.

@@ -88,5 +88,17 @@ TEST(SharedState, TheMainThreadAnswersTheBox) {
     }
 }
 
+TEST(SharedState, TheMainThreadTakesTheLatestToneOnce) {
+    SharedState shared;
+    EXPECT_FALSE(shared.takeTone());
+    shared.playTone({440, 0.1});
+    shared.playTone({783.99, 0.2});
+    const std::optional<ToneRequest> tone = shared.takeTone();
+    ASSERT_TRUE(tone);
+    EXPECT_EQ(tone->hertz, 783.99);
+    EXPECT_EQ(tone->seconds, 0.2);
+    EXPECT_FALSE(shared.takeTone());
+}
+
 }  // namespace
 }  // namespace console::sdl
