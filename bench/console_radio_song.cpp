@@ -12,6 +12,8 @@
 
 #include "console/Font.hpp"
 #include "console/TextLayout.hpp"
+#include "console/sdl/PngDecoder.hpp"
+#include "console/sdl/TtfFonts.hpp"
 #include "tests/console/Fixtures.hpp"
 
 namespace {
@@ -34,7 +36,8 @@ void sing(Layout& layout) {
 class NaiveScreen final : public TextSurface {
   public:
     explicit NaiveScreen(const std::string& fontFile)
-        : font_(TTF_OpenFont(fontFile.c_str(), Font::load(fontFile, 14, "")->pointSize())) {
+        : font_(TTF_OpenFont(fontFile.c_str(),
+                             Font::load(sdl::ttfFonts(), fontFile, 14, "")->pointSize())) {
         for (int ch = 0; ch < 256; ++ch) {
             const Surface glyph = render(static_cast<unsigned char>(ch));
             widths_[static_cast<std::size_t>(ch)] = glyph ? glyph->w : 0;
@@ -50,13 +53,13 @@ class NaiveScreen final : public TextSurface {
     void nextZone() { layout.nextZone(); }
 
     int glyphWidth(unsigned char ch) override { return widths_[ch]; }
-    void paintGlyph(unsigned char ch, int x, int y, int width) override {
+    void paintGlyph(unsigned char ch, int x, int y) override {
         const Surface glyph = render(ch);
         const int skip = glyph->h - rowHeight;
         for (int j = 0; j < rowHeight; ++j) {
             const auto* source =
                 static_cast<const Uint8*>(glyph->pixels) + (j + skip) * glyph->pitch;
-            for (int i = 0; i < width; ++i) {
+            for (int i = 0; i < widths_[ch]; ++i) {
                 pixels[static_cast<std::size_t>((y + j) * screenWidth + x + i)] =
                     source[i] != 0 ? foreground : background;
             }
@@ -98,7 +101,7 @@ double seconds(Run&& run) {
 int main() {
     if (TTF_Init() != 0) return 1;
 
-    ConsoleOnScreen fast;
+    ConsoleOnScreen fast(sdl::pngDecoder(), sdl::ttfFonts(), fontFile());
     fast.console.setCursor(firstRow, 1, 1);
     const double consoleTime = seconds([&] { sing(fast.console); });
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "console/ScreenConsole.hpp"
+#include "console/sdl/PngDecoder.hpp"
+#include "console/sdl/TtfFonts.hpp"
 #include "game/Driver.hpp"
 #include "tests/console/FakePlatform.hpp"
 
@@ -37,7 +39,7 @@ void typeForever(console::FakePlatform& platform, std::vector<std::string> lines
 
 double radioDeathSeconds(game::Edition edition) {
     console::FakePlatform platform;
-    console::ScreenConsole console(platform);
+    console::ScreenConsole console(platform, console::sdl::pngDecoder(), console::sdl::ttfFonts());
     game::Game game{console, edition, {}, {}};
     // The title screen sets up the screen image and the font; the ham store leaves its
     // picture and text where the song begins.
@@ -53,7 +55,7 @@ double radioDeathSeconds(game::Edition edition) {
 
 void backyardMemory() {
     console::FakePlatform platform;
-    console::ScreenConsole console(platform);
+    console::ScreenConsole console(platform, console::sdl::pngDecoder(), console::sdl::ttfFonts());
     game::Game game{console, game::Edition::English, {}, {}};
     // Three backyard entries a round: from the title, back from the house, after a restart.
     typeForever(platform,

@@ -20,6 +20,14 @@ constexpr Argb opaque(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return 0xFF000000u | (Argb{red} << 16) | (Argb{green} << 8) | Argb{blue};
 }
 
+// The run-time errors an operation raises, by the number the error box shows.
+constexpr int illegalFunctionCall = 5;  // an argument out of range
+constexpr int invalidHandle = 258;      // no picture or font behind the handle
+
+constexpr const char* errorMessage(int code) {
+    return code == invalidHandle ? "Invalid handle" : "Illegal function call";
+}
+
 // Thrown out of a console operation when the program is being stopped (window closed,
 // Break, No in the error box): the script thread unwinds and ends. Never game flow.
 class Stopped : public std::exception {
@@ -27,6 +35,9 @@ class Stopped : public std::exception {
     const char* what() const noexcept override { return "script stopped"; }
 };
 
+// Rows count text rows of the screen from 1 at the top. A column is a pixel column, 1 to 800,
+// not a character. An operation's `line` is the script's step number that calls it, which the
+// error box shows when the call fails.
 class Console {
   public:
     virtual ~Console() = default;
@@ -35,7 +46,6 @@ class Console {
     virtual Handle createImage(int width, int height, int depth) = 0;
     virtual void setScreenImage(Handle image) = 0;
     virtual Handle loadFont(std::string_view file, int size, std::string_view options) = 0;
-    // `line` is the script's step number, shown by the error box when the call fails.
     virtual void selectFont(Handle font, int line) = 0;
     virtual void clearScreen(Argb colour) = 0;
     virtual Handle loadImage(std::string_view file) = 0;

@@ -1,6 +1,6 @@
-// A TrueType font at the console's size rule, with every byte's glyph rendered once and
-// kept: the text cell is 14 rows, and the ~16-row rendering keeps its bottom 14 rows, which
-// hold every ASCII glyph of the game's font whole (caps, parentheses and descenders alike).
+// A font at the console's size rule, with every byte's glyph rendered once and kept: the
+// text cell is 14 rows, and the ~16-row rendering keeps its bottom 14 rows, which hold every
+// ASCII glyph of the game's font whole (caps, parentheses and descenders alike).
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-struct _TTF_Font;
+#include "console/FontFace.hpp"
 
 namespace console {
 
@@ -25,22 +25,16 @@ class Font {
   public:
     // Nothing when the file cannot be opened. "dontblend" in the options (any case) renders
     // without anti-aliasing.
-    static std::unique_ptr<Font> load(const std::string& file, int size, std::string_view options);
+    static std::unique_ptr<Font> load(const FontFaces& faces, const std::string& file, int size,
+                                      std::string_view options);
 
-    struct Closer {
-        void operator()(_TTF_Font* font) const;
-    };
-    using TtfFont = std::unique_ptr<_TTF_Font, Closer>;
-    Font(TtfFont font, int pointSize, bool blend);
-    ~Font();
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
+    Font(std::unique_ptr<FontFace> face, int pointSize, bool blend);
 
     const Glyph& glyph(unsigned char ch);
     int pointSize() const { return pointSize_; }
 
   private:
-    TtfFont font_;
+    std::unique_ptr<FontFace> face_;
     int pointSize_;
     bool blend_;
     std::array<std::optional<Glyph>, 256> glyphs_;

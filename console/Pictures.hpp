@@ -6,27 +6,24 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/Console.hpp"
+#include "console/PictureDecoder.hpp"
 
 namespace console {
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<Argb> pixels;  // row by row
-};
 
 // A place loads its picture again at every entry, so each file is read once and its pixels
 // shared by every later load.
 class PictureFiles {
   public:
+    explicit PictureFiles(const PictureDecoder& decoder) : decoder_(decoder) {}
+
     // Nothing when the name is empty or the file is missing, unreadable, damaged, of another
     // format or too large.
     std::shared_ptr<const Picture> load(std::string_view file);
 
   private:
+    const PictureDecoder& decoder_;
     std::map<std::string, std::shared_ptr<const Picture>, std::less<>> loaded_;
 };
 

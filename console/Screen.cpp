@@ -77,7 +77,7 @@ int Screen::glyphWidth(unsigned char ch) {
     return font_ ? font_->glyph(ch).width : 0;
 }
 
-void Screen::paintGlyph(unsigned char ch, int x, int y, int) {
+void Screen::paintGlyph(unsigned char ch, int x, int y) {
     if (!font_ || x < 0 || x >= screenWidth || y < 0 || y + rowHeight > screenHeight) return;
     const Glyph& glyph = font_->glyph(ch);
     const int cellWidth = std::min(glyph.width, screenWidth - x);

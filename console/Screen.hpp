@@ -43,7 +43,7 @@ class Screen final : public TextSurface {
     void restore(const Snapshot& snapshot);
 
     int glyphWidth(unsigned char ch) override;
-    void paintGlyph(unsigned char ch, int x, int y, int width) override;
+    void paintGlyph(unsigned char ch, int x, int y) override;
     void scrollUp(int top, int bottom, int by) override;
     void fillBackground(int x0, int x1, int y, int height) override;
 

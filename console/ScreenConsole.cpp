@@ -15,12 +15,6 @@ using namespace std::chrono_literals;
 constexpr Handle firstFontHandle = 32;
 constexpr Handle lastFontHandle = 1023;
 constexpr int reservedSlots = 2;
-constexpr int illegalFunctionCall = 5;
-constexpr int invalidHandle = 258;
-
-std::string errorMessage(int code) {
-    return code == invalidHandle ? "Invalid handle" : "Illegal function call";
-}
 
 }  // namespace
 
@@ -42,11 +36,14 @@ class ScreenConsole::FrameLock {
     std::unique_lock<std::mutex> lock_;
 };
 
-ScreenConsole::ScreenConsole(Platform& platform)
+ScreenConsole::ScreenConsole(Platform& platform, const PictureDecoder& pictures,
+                             const FontFaces& fonts)
     : platform_(platform),
       firstPage_(std::make_unique<Screen>()),
       current_(firstPage_.get()),
-      images_(reservedSlots) {}
+      images_(reservedSlots),
+      pictureFiles_(pictures),
+      fontFaces_(fonts) {}
 
 ScreenConsole::~ScreenConsole() = default;
 
@@ -123,7 +120,7 @@ Handle ScreenConsole::loadFont(std::string_view file, int size, std::string_view
                                     [&key](const LoadedFont& loaded) { return loaded.key == key; });
     if (found != fonts_.end()) return firstFontHandle + static_cast<Handle>(found - fonts_.begin());
     if (firstFontHandle + std::ssize(fonts_) > lastFontHandle) return -1;
-    std::unique_ptr<Font> font = Font::load(std::string(file), size, options);
+    std::unique_ptr<Font> font = Font::load(fontFaces_, std::string(file), size, options);
     if (!font) return -1;
     fonts_.push_back({std::move(key), std::move(font)});
     return firstFontHandle + static_cast<Handle>(fonts_.size() - 1);

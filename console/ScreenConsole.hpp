@@ -1,7 +1,7 @@
 // The console over a screen image of pixels: every operation the script calls, with text,
-// pictures, line input and the error box, and the machine behind it reached through a
-// Platform. The script thread calls the operations; the presenting pass on the main thread
-// takes frames with copyFrame.
+// pictures, line input and the error box; the machine behind it reached through a Platform,
+// and the libraries that decode pictures and render glyphs through their own interfaces. The script
+// thread calls the operations; the presenting pass on the main thread takes frames with copyFrame.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,9 @@
 
 #include "console/Console.hpp"
 #include "console/Font.hpp"
+#include "console/FontFace.hpp"
 #include "console/LineEditor.hpp"
+#include "console/PictureDecoder.hpp"
 #include "console/Pictures.hpp"
 #include "console/Platform.hpp"
 #include "console/Random.hpp"
@@ -22,7 +24,7 @@ namespace console {
 
 class ScreenConsole final : public Console {
   public:
-    explicit ScreenConsole(Platform& platform);
+    ScreenConsole(Platform& platform, const PictureDecoder& pictures, const FontFaces& fonts);
     ~ScreenConsole() override;
     ScreenConsole(const ScreenConsole&) = delete;
     ScreenConsole& operator=(const ScreenConsole&) = delete;
@@ -80,6 +82,7 @@ class ScreenConsole final : public Console {
     Handle currentHandle_ = 0;
     std::vector<Image> images_;  // slot n is handle -n; slots 0 and 1 name nothing
     PictureFiles pictureFiles_;
+    const FontFaces& fontFaces_;
     struct LoadedFont {
         std::string key;
         std::unique_ptr<Font> font;

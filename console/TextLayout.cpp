@@ -33,7 +33,7 @@ void TextLayout::print(std::string_view text, bool breakAfter) {
         if (ch == 7) continue;  // the bell: its caller sounds it
         const int w = surface_.glyphWidth(ch);
         if (column_ + w > screenWidth) lineBreak();
-        surface_.paintGlyph(ch, column_ - 1, (row_ - 1) * rowHeight, w);
+        surface_.paintGlyph(ch, column_ - 1, (row_ - 1) * rowHeight);
         column_ += w;
     }
     if (breakAfter) lineBreak();

@@ -19,7 +19,7 @@ class TextSurface {
     virtual ~TextSurface() = default;
     virtual int glyphWidth(unsigned char ch) = 0;
     // Paints the cell of one glyph: glyph pixels in the foreground colour, the rest background.
-    virtual void paintGlyph(unsigned char ch, int x, int y, int width) = 0;
+    virtual void paintGlyph(unsigned char ch, int x, int y) = 0;
     // Moves pixel rows [top, bottom) up by `by` pixels.
     virtual void scrollUp(int top, int bottom, int by) = 0;
     // Fills pixels [x0, x1) of pixel rows [y, y + height) with the background colour.
@@ -32,8 +32,6 @@ class TextLayout {
 
     int row() const { return row_; }
     int column() const { return column_; }
-    int viewTop() const { return viewTop_; }
-    int viewBottom() const { return viewBottom_; }
 
     // The row must lie in the view or be the last screen row; false when it does not.
     bool setCursor(int row, int column);
@@ -43,7 +41,7 @@ class TextLayout {
 
     int width(std::string_view text);
     void fit(std::string_view text);
-    void print(std::string_view text, bool lineBreak);
+    void print(std::string_view text, bool breakAfter);
     void lineBreak();
     void nextZone();
 

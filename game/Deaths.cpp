@@ -4,9 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "console/Text.hpp"
-#include "game/editions/Words.hpp"
-
 namespace game {
 
 namespace {
@@ -51,6 +48,9 @@ const std::array<DeathScreenData, 13> screens{{
 }};
 // clang-format on
 
+const Said pleasePressEnter{"PLEASE PRESS ENTER TO CONTINUE.",
+                            "POR FAVOR PRESIONE ENTRAR PARA CONTINUAR."};
+
 constexpr int songLength = 30000;
 const char* const songLine = "GUANTANAMERA GUAJIRA GUANTANAMERA";
 
@@ -76,12 +76,12 @@ bool isDeathScreen(Step step) {
     return findScreen(step) != nullptr;
 }
 
-Step DeathScreen(Game& game, Step step) {
+Step deathScreen(Game& game, Step step) {
     const DeathScreenData& screen = *findScreen(step);
     if (step == Step::RadioSong) singRadioSong(game);
     showScreen(game, screen.picture, number(step));
     for (const Said& line : screen.lines) say(game, line);
-    say(game, words::pressEnter);
+    say(game, pleasePressEnter);
     ask(game);
     return screen.next;
 }
@@ -89,8 +89,8 @@ Step DeathScreen(Game& game, Step step) {
 Step GameOver(Game& game) {
     clearScreen(game);
     game.state.scratch = static_cast<float>(game.console.loadImage("gameover2.grh"));
-    drawPicture(game, game.state.scratch, 20030);
-    putCursorAtTextArea(game, 20040);
+    drawPicture(game, game.state.scratch, number(Step::GameOver) + drawOffset);
+    putCursorAtTextArea(game, number(Step::GameOver) + cursorOffset);
     say(game, {"THE GAME HAS TERMINATED.", "EL JUEGO HA TERMINADO."});
     say(game, {"PRESS ENTER TO CONTINUE, OR TYPE 'QUIT'",
                "PRESIONE ENTRAR PARA CONTINUAR, O ESCRIBA 'DEJAR'"});

@@ -10,7 +10,7 @@ namespace game {
 bool isDeathScreen(Step step);
 // Shows one death screen (the radio death sings first) and returns the next screen or the
 // game-over prompt.
-Step DeathScreen(Game& game, Step screen);
+Step deathScreen(Game& game, Step screen);
 Step GameOver(Game& game);
 
 }  // namespace game

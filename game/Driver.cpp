@@ -48,7 +48,7 @@ const Place* findPlace(Step step) {
 
 Step run(Game& game, Step step) {
     if (const Place* place = findPlace(step)) return runPlace(game, *place, step);
-    if (isDeathScreen(step)) return DeathScreen(game, step);
+    if (isDeathScreen(step)) return deathScreen(game, step);
     switch (step) {
         case Step::Title:
         case Step::TitleRestart:

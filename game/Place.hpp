@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/Rules.hpp"
@@ -45,6 +46,9 @@ struct Place {
     // After the line is read and counted down, before it is upper-cased; may jump.
     OwnStep afterInput = nullptr;
 };
+
+// Loads the file of every choice whose test holds, in order, as the scene picture.
+void choosePicture(Game& game, std::span<const PictureChoice> choices);
 
 // Runs the place from its entry, its "LOOK" re-entry or its prompt until it jumps away.
 Step runPlace(Game& game, const Place& place, Step from);

@@ -5,17 +5,13 @@ namespace game {
 
 namespace {
 
-constexpr int drawOffset = 30;
-constexpr int cursorOffset = 40;
 constexpr int lookRowLimit = 36;   // "LOOK" blanks when the cursor stands below row 35
 constexpr int inputRowLimit = 39;  // after input, from row 39 on
 
 void enter(Game& game, const Place& place) {
     clearScreen(game);
     if (place.afterClear != nullptr) place.afterClear(game);
-    for (const PictureChoice& choice : place.pictures) {
-        if (choice.when == nullptr || choice.when(game.state)) loadScene(game, choice.file);
-    }
+    choosePicture(game, place.pictures);
     drawScene(game, number(place.entry) + drawOffset);
     putCursorAtTextArea(game, number(place.entry) + cursorOffset);
     if (place.greeting != nullptr) place.greeting(game);
@@ -41,6 +37,12 @@ std::optional<Step> answer(Game& game, const Place& place) {
 }
 
 }  // namespace
+
+void choosePicture(Game& game, std::span<const PictureChoice> choices) {
+    for (const PictureChoice& choice : choices) {
+        if (choice.when == nullptr || choice.when(game.state)) loadScene(game, choice.file);
+    }
+}
 
 Step runPlace(Game& game, const Place& place, Step from) {
     if (from == place.entry) {

@@ -1,6 +1,12 @@
 // A rule list is a table: for each row the command texts of both editions, a condition on
-// the game state and an effect. The first row whose text equals the whole command line and
-// whose condition holds runs.
+// the game state and an effect. A place's rows are tried in order and the first row whose text
+// equals the whole command line and whose condition holds runs; when none does, the shared
+// commands answer.
+//
+// A row's leading `/* n */` is its number in the script's own rule list, to find it there
+// again. Where the script gives each phrasing of one effect a row of its own, they share one
+// row here under the first number, hence the gaps; the backyard's row 23 is two rows here
+// because its editions do different things.
 #pragma once
 
 #include <initializer_list>
@@ -49,6 +55,24 @@ inline Effect goTo(Step step) {
 }
 inline Effect runs(OwnStep step) {
     return {{}, std::nullopt, step};
+}
+
+// An item taken where it lay: its line, the item carried, the new picture drawn over the old
+// one at `drawStep`; the text stays and the place goes on at its prompt.
+struct Take {
+    Said line;
+    float GameState::*item;
+    const char* picture;
+    int drawStep;
+    Step place;
+};
+
+template <const Take& take>
+std::optional<Step> takes(Game& game) {
+    say(game, take.line);
+    game.state.*take.item = 1;
+    showScene(game, take.picture, take.drawStep);
+    return prompt(take.place);
 }
 
 struct Rule {

@@ -5,6 +5,7 @@
 
 #include "console/NumberText.hpp"
 #include "console/Text.hpp"
+#include "game/Step.hpp"
 #include "game/editions/Words.hpp"
 
 namespace game {
@@ -79,8 +80,8 @@ void putCursorAtTextArea(Game& game, int step) {
 
 void showScreen(Game& game, const char* file, int step) {
     clearScreen(game);
-    showScene(game, file, step + 30);
-    putCursorAtTextArea(game, step + 40);
+    showScene(game, file, step + drawOffset);
+    putCursorAtTextArea(game, step + cursorOffset);
 }
 
 void rowTest(Game& game, int limit) {

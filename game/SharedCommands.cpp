@@ -1,7 +1,6 @@
 #include "game/SharedCommands.hpp"
 
 #include <array>
-#include <string>
 
 #include "game/Rules.hpp"
 
@@ -9,16 +8,49 @@ namespace game {
 
 namespace {
 
+struct InventoryLine {
+    float GameState::*item;
+    Said line;
+};
+
+const std::array<InventoryLine, 12> inventoryLines{{
+    {&GameState::ball, {"A BALL", "UNA PELOTA"}},
+    {&GameState::ham, {"A HAM", "UN JAMON"}},
+    {&GameState::ladder, {"A LADDER", "UNA ESCALERA"}},
+    {&GameState::cat, {"A CAT", "UN GATO"}},
+    {&GameState::aerosol, {"AN AEROSOL", "UN AEROSOL"}},
+    {&GameState::money, {"SOME MONEY", "ALGUNOS DE DINERO"}},
+    {&GameState::photo, {"A SEXY PHOTO OF ZIRO", "UNA FOTO SEXY DE ZIRO"}},
+    {&GameState::camera, {"A CAMERA", "UNA CAMARA"}},
+    {&GameState::license, {"A BUZZSAW LICENSE", "UNA LICENCIA DE SIERRA"}},
+    {&GameState::mathBook, {"A MATH BOOK", "UN LIBRO DE MATEMATICAS"}},
+    {&GameState::plutonium, {"PLUTONIUM", "PLUTONIO"}},
+    {&GameState::buzzsaw, {"A BUZZSAW", "UNA SIERRA"}},
+}};
+
+void ShowInventory(Game& game) {
+    ClearTextArea(game);
+    say(game, {"YOU HAVE:", "USTED TIENE:"});
+    for (const InventoryLine& entry : inventoryLines) {
+        if (game.state.*entry.item == 1) say(game, entry.line);
+    }
+}
+
+void GiveHiddenItems(Game& game) {
+    game.state.ladder = 1;
+    game.state.aerosol = 1;
+    game.state.camera = 1;
+}
+
+// A subroutine call as a row's step: it returns, and the place goes on.
+template <void (*subroutine)(Game&)>
+std::optional<Step> calls(Game& game) {
+    subroutine(game);
+    return std::nullopt;
+}
+
 std::optional<Step> setHiddenPictureFlag(Game& game) {
     game.state.hiddenPictureFlag = 1;
-    return std::nullopt;
-}
-std::optional<Step> inventory(Game& game) {
-    ShowInventory(game);
-    return std::nullopt;
-}
-std::optional<Step> hiddenItems(Game& game) {
-    GiveHiddenItems(game);
     return std::nullopt;
 }
 std::optional<Step> keypadNumberLine(Game& game) {
@@ -42,7 +74,7 @@ const std::vector<Rule> sharedRules{
     {{"E", "EAST", "S", "SOUTH", "N", "NORTH", "W", "WEST"}, {"E", "ESE", "S", "SUR", "N", "NORTE", "O", "OUSTE"}, nullptr,
      says({"YOU CAN'T GO THAT WAY", "NO SE PUEDE IR POR ESE CAMINO"})},
     {{}, {"W", "WEST"}, nullptr, says({nullptr, "QUE GRINGO!"})},
-    {{"I", "INVENTORY"}, {"I", "INVENTARIO"}, nullptr, runs(inventory)},
+    {{"I", "INVENTORY"}, {"I", "INVENTARIO"}, nullptr, runs(calls<ShowInventory>)},
     {{"QUIT", "DEJAR"}, {"QUIT", "DEJAR"}, chapterFrom<4>,
      says({"YOU CAN'T QUIT NOW. THE DOG WON'T ALLOW IT.", "USTED NO PUEDE DEJAR AHORA. EL DUZEZ NO PERMITEN."})},
     {{"QUIT", "DEJAR"}, {"QUIT", "DEJAR"}, chapterBelow<4>, goTo(Step::ProgramEnd)},
@@ -51,7 +83,7 @@ const std::vector<Rule> sharedRules{
     {{"RESTART", "REINICIAR"}, {"RESTART", "REINICIAR"}, chapterBelow<4>, goTo(Step::TitleRestart)},
     {{"USE AEROSOL"}, {"USAR AEROSOL"}, [](const GameState& s) { return s.aerosol == 1; },
      says({"BE CAREFUL! IT CAN CAUSE GLOBAL WARMING", "CUIDADO! QUE CAUSA CALENTAMIENTO GLOBAL"})},
-    {{"TU SABES GALERIA"}, {"TU SABES GALERIA"}, nullptr, runs(hiddenItems)},
+    {{"TU SABES GALERIA"}, {"TU SABES GALERIA"}, nullptr, runs(calls<GiveHiddenItems>)},
     {{"CIERVO"}, {"CIERVO"}, nullptr, goTo(Step::BackyardChapter4)},
     {{"SING"}, {"CANTAR"}, nullptr, says({"I LIKE TO SING!", "ME GUSTA CANTAR!"})},
     {{"DANCE"}, {"BAILAR"}, nullptr, says({"I LIKE TO DANCE!", "ME GUSTA BAILAR!"})},
@@ -99,26 +131,6 @@ const std::vector<Rule> sharedRules{
 
 const Said notUnderstood{"I DON'T UNDERSTAND", "NO ENTIENDO"};
 
-struct InventoryLine {
-    float GameState::*item;
-    Said line;
-};
-
-const std::array<InventoryLine, 12> inventoryLines{{
-    {&GameState::ball, {"A BALL", "UNA PELOTA"}},
-    {&GameState::ham, {"A HAM", "UN JAMON"}},
-    {&GameState::ladder, {"A LADDER", "UNA ESCALERA"}},
-    {&GameState::cat, {"A CAT", "UN GATO"}},
-    {&GameState::aerosol, {"AN AEROSOL", "UN AEROSOL"}},
-    {&GameState::money, {"SOME MONEY", "ALGUNOS DE DINERO"}},
-    {&GameState::photo, {"A SEXY PHOTO OF ZIRO", "UNA FOTO SEXY DE ZIRO"}},
-    {&GameState::camera, {"A CAMERA", "UNA CAMARA"}},
-    {&GameState::license, {"A BUZZSAW LICENSE", "UNA LICENCIA DE SIERRA"}},
-    {&GameState::mathBook, {"A MATH BOOK", "UN LIBRO DE MATEMATICAS"}},
-    {&GameState::plutonium, {"PLUTONIUM", "PLUTONIO"}},
-    {&GameState::buzzsaw, {"A BUZZSAW", "UNA SIERRA"}},
-}};
-
 }  // namespace
 
 std::optional<Step> SharedCommands(Game& game) {
@@ -126,20 +138,6 @@ std::optional<Step> SharedCommands(Game& game) {
     if (outcome.matched) return outcome.jump;
     say(game, notUnderstood);
     return std::nullopt;
-}
-
-void ShowInventory(Game& game) {
-    ClearTextArea(game);
-    say(game, {"YOU HAVE:", "USTED TIENE:"});
-    for (const InventoryLine& entry : inventoryLines) {
-        if (game.state.*entry.item == 1) say(game, entry.line);
-    }
-}
-
-void GiveHiddenItems(Game& game) {
-    game.state.ladder = 1;
-    game.state.aerosol = 1;
-    game.state.camera = 1;
 }
 
 }  // namespace game

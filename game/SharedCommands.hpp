@@ -11,7 +11,5 @@ namespace game {
 
 // Answers the command line; returns the step it leaves by, or nothing when it returns.
 std::optional<Step> SharedCommands(Game& game);
-void ShowInventory(Game& game);
-void GiveHiddenItems(Game& game);
 
 }  // namespace game

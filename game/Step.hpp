@@ -49,7 +49,11 @@ constexpr Step operator+(Step step, int offset) {
     return static_cast<Step>(number(step) + offset);
 }
 
-// A place that begins at step P has its "LOOK" re-entry at P+65 and its prompt at P+80.
+// A screen that begins at step S draws its picture at S+30 and puts the cursor at the text
+// area at S+40. A place that begins at step P has its "LOOK" re-entry at P+65 and its prompt
+// at P+80.
+constexpr int drawOffset = 30;
+constexpr int cursorOffset = 40;
 constexpr int lookOffset = 65;
 constexpr int promptOffset = 80;
 constexpr Step look(Step place) {

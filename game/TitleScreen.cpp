@@ -61,7 +61,7 @@ Step TitleScreen(Game& game, Step from) {
     clearScreen(game);
     game.state.scratch = static_cast<float>(console.loadImage("logo.grh"));
     drawPicture(game, game.state.scratch, logoDrawStep);
-    console.setCursor(29, 1, cursorStep);
+    putCursorAtTextArea(game, cursorStep);
     for (const Said& line : welcomeLines) say(game, line);
     NewGame(game);
     ask(game);

@@ -162,8 +162,9 @@ void Keyboard::keyDown(const SDL_KeyboardEvent& event, std::uint32_t now) {
     if (action == Action::Nothing) return;
     // From here on the press is used up unless it types a key; its text, if any, goes with it.
     pending_ = Pending{key.scancode, std::nullopt};
-    // SDL's own repeats follow the system's timing; ours are typed by KeyRepeat.
-    if (event.repeat != 0) return;
+    // The system's repeats follow its own timing; ours are typed by KeyRepeat.
+    if (!isPressOfItsOwn(event, now)) return;
+    lastPress_[key.scancode] = now;
     repeat_.cancel();
     if (action == Action::EndProgram) {
         shared_.endProgram();
@@ -178,6 +179,12 @@ void Keyboard::keyDown(const SDL_KeyboardEvent& event, std::uint32_t now) {
     } else {
         pending_->key = extendedKey(key.scancode);
     }
+}
+
+bool Keyboard::isPressOfItsOwn(const SDL_KeyboardEvent& event, std::uint32_t now) const {
+    if (event.repeat == 0) return true;
+    const auto& last = lastPress_[event.keysym.scancode];
+    return last && now - *last < pressedAgainWithin;
 }
 
 void Keyboard::text(std::string_view utf8, std::uint32_t now) {

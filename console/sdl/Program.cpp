@@ -26,9 +26,11 @@
 #include "console/sdl/Display.hpp"
 #include "console/sdl/Keyboard.hpp"
 #include "console/sdl/OutputFiles.hpp"
+#include "console/sdl/PngDecoder.hpp"
 #include "console/sdl/SdlPlatform.hpp"
 #include "console/sdl/SharedState.hpp"
 #include "console/sdl/Tone.hpp"
+#include "console/sdl/TtfFonts.hpp"
 
 namespace console::sdl {
 
@@ -223,7 +225,7 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
         return SDL_PushEvent(&event) == 1;
     });
     SdlPlatform platform(shared);
-    ScreenConsole console(platform);
+    ScreenConsole console(platform, pngDecoder(), ttfFonts());
     ConsoleLoop loop(shared, console, options, wakeEvent);
     std::promise<void> scriptDone;
     std::future<void> scriptEnded = scriptDone.get_future();

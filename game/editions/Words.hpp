@@ -8,8 +8,8 @@
 namespace game::words {
 
 inline constexpr Said command{"COMMAND", "COMANDO"};
-inline constexpr Said pressEnter{"PLEASE PRESS ENTER TO CONTINUE.",
-                                 "POR FAVOR PRESIONE ENTRAR PARA CONTINUAR."};
+// The television's and the ending's screens.
+inline constexpr Said pressEnter{"PRESS ENTER TO CONTINUE.", "PRESIONE ENTRAR PARA CONTINUAR."};
 
 // The chapter passwords 1 to 5: typed at the title screen, shown by the dog's rewards.
 inline constexpr std::array<Said, 5> passwords{{

@@ -1,6 +1,6 @@
 // The backyard: Ziro, the dog and its wishes. Giving the dog what it wants is how the story
 // moves on a chapter; the aerosol and the camera make the photo the classroom trades.
-#include <array>
+#include <span>
 #include <string>
 
 #include "game/Deaths.hpp"
@@ -62,8 +62,18 @@ std::optional<Step> plutoniumReward(Game& game) {
     return prompt(Step::Backyard);
 }
 
-const std::array<const char*, 4> heatPictures{"backyard.grh", "backyard2.grh", "backyard3.grh",
-                                              "backyard4.grh"};
+template <int value>
+bool heatIs(const GameState& s) {
+    return s.heat == value;
+}
+
+// The backyard by its heat, and without Ziro and the dog in chapter 5 whatever the heat.
+const std::vector<PictureChoice> pictures{
+    {heatIs<0>, "backyard.grh"},  {heatIs<1>, "backyard2.grh"},    {heatIs<2>, "backyard3.grh"},
+    {heatIs<3>, "backyard4.grh"}, {chapterIs<5>, "backyard5.grh"},
+};
+// The aerosol shows the new heat alone, even in chapter 5.
+const std::span<const PictureChoice> heatPictures = std::span(pictures).first(4);
 
 // Each use makes the backyard hotter; at full heat Ziro's shirt comes off and the can is done.
 std::optional<Step> useAerosol(Game& game) {
@@ -75,9 +85,7 @@ std::optional<Step> useAerosol(Game& game) {
                    "ZIRO HA QUITADO LA CAMISA. EL AEROSOL HA EXPLOTADO"});
     }
     if (s.heat > 3) s.heat = 3;
-    for (int heat = 1; heat <= 3; ++heat) {
-        if (s.heat == heat) loadScene(game, heatPictures[heat]);
-    }
+    choosePicture(game, heatPictures);
     drawScene(game, heatDrawStep);
     if (s.heat == 3) s.aerosol = 2;
     return prompt(Step::Backyard);
@@ -105,13 +113,7 @@ void greet(Game& game) {
 // clang-format off
 const Place place{
     .entry = Step::Backyard,
-    .pictures = {
-        {[](const GameState& s) { return s.heat == 0; }, "backyard.grh"},
-        {[](const GameState& s) { return s.heat == 1; }, "backyard2.grh"},
-        {[](const GameState& s) { return s.heat == 2; }, "backyard3.grh"},
-        {[](const GameState& s) { return s.heat == 3; }, "backyard4.grh"},
-        {[](const GameState& s) { return s.chapter == 5; }, "backyard5.grh"},
-    },
+    .pictures = pictures,
     .description = {
         {nullptr, {"YOU ARE IN THE BACKYARD. THERE IS A SHED TO THE", "SE ENCUENTRA EN EL PATIO TRASERO. HAY UN NAVE AL"}},
         {nullptr, {"EAST AND THE HOUSE IS TO THE SOUTH.", "ESTE Y LA CASA ESTA EN EL SUR."}},

@@ -6,14 +6,11 @@ namespace game::places {
 
 namespace {
 
-constexpr int cameraDrawStep = 12530;
-
-std::optional<Step> takeCamera(Game& game) {
-    say(game, {"YOU TOOK THE CAMERA", "USTED TOMO LA CAMARA"});
-    game.state.camera = 1;
-    showScene(game, "insideschool2.grh", cameraDrawStep);
-    return prompt(Step::Classroom);
-}
+constexpr Take cameraTaken{{"YOU TOOK THE CAMERA", "USTED TOMO LA CAMARA"},
+                           &GameState::camera,
+                           "insideschool2.grh",
+                           12530,
+                           Step::Classroom};
 
 // The trade needs only the photo: the book is given whatever was had before.
 std::optional<Step> tradePhoto(Game& game) {
@@ -50,7 +47,7 @@ const Place place{
         {cameraOnDesk, {"THERE IS A CAMERA HERE.", "HAY UNA CAMARA AQUI."}},
     },
     .rules = {
-        /*  1 */ {{"TAKE CAMERA"}, {"TOMAR CAMARA"}, cameraOnDesk, runs(takeCamera)},
+        /*  1 */ {{"TAKE CAMERA"}, {"TOMAR CAMARA"}, cameraOnDesk, runs(takes<cameraTaken>)},
         /*  2 */ {{"TAKE CAMERA"}, {"TOMAR CAMARA"}, [](const GameState& s) { return s.camera > 0; },
                   says({"YOU TOOK THE CAMERA", "USTED YA TIENE LA CAMARA"})},
         /*  3 */ {{"TALK WOMAN"}, {"HABLAR MUJER"}, nullptr, says(crush)},

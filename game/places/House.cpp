@@ -1,5 +1,6 @@
 // Ziro's house: the ball the dog wants first, and the buzzsaw licence hidden in the chair.
 // The television shows the dog for one screen, then the house is entered afresh.
+#include "game/editions/Words.hpp"
 #include "game/places/Places.hpp"
 
 namespace game::places {
@@ -36,9 +37,7 @@ const std::vector<PictureChoice> pictures{
 std::optional<Step> take(Game& game, float GameState::*item, const Said& message, int drawStep) {
     say(game, message);
     game.state.*item = 1;
-    for (const PictureChoice& choice : pictures) {
-        if (choice.when(game.state)) loadScene(game, choice.file);
-    }
+    choosePicture(game, pictures);
     drawScene(game, drawStep);
     return prompt(Step::House);
 }
@@ -109,7 +108,7 @@ Step TvScene(Game& game) {
     showScreen(game, "tv.grh", number(Step::TvScene));
     say(game, {"THE DOG IS ON THE TELEVISION. IT SAYS:", "EL DUZEZ ESTA EN LA TELEVISION."});
     say(game, {"'THE NUMBER ONE DOG!'", nullptr});
-    say(game, {"PRESS ENTER TO CONTINUE.", "PRESIONE ENTRAR PARA CONTINUAR."});
+    say(game, words::pressEnter);
     waitForEnter(game);
     return Step::House;
 }

@@ -26,14 +26,11 @@ const std::array<KeypadNumber, 4> keypadCode{{
 }};
 // clang-format on
 
-constexpr int takeDrawStep = 14530;
-
-std::optional<Step> takePlutonium(Game& game) {
-    say(game, {"YOU TOOK THE PLUTONIUM", "USTED TOMO LA PLUTONIO"});
-    game.state.plutonium = 1;
-    showScene(game, "insideplant2.grh", takeDrawStep);
-    return prompt(Step::InsidePlant);
-}
+constexpr Take plutoniumTaken{{"YOU TOOK THE PLUTONIUM", "USTED TOMO LA PLUTONIO"},
+                              &GameState::plutonium,
+                              "insideplant2.grh",
+                              14530,
+                              Step::InsidePlant};
 
 const Said doorLocked{"THE DOOR IS LOCKED. USE THE KEYPAD.",
                       "LA PUERTA ESTA CERRADA. A PROBAR EL TECLADO."};
@@ -76,7 +73,7 @@ const Place inside{
         {plutoniumHere, {"THERE IS SOME PLUTONIUM HERE.", "HAY PLUTONIO AQUI."}},
     },
     .rules = {
-        /* 1 */ {{"TAKE PLUTONIUM"}, {"TOMAR PLUTONIO"}, plutoniumHere, runs(takePlutonium)},
+        /* 1 */ {{"TAKE PLUTONIUM"}, {"TOMAR PLUTONIO"}, plutoniumHere, runs(takes<plutoniumTaken>)},
         /* 2 */ {{"TAKE PLUTONIUM"}, {"TOMAR PLUTONIO"}, plutoniumGone, says({"YOU ALREADY TOOK PLUTONIUM", "USTED YA TIENE PLUTONIO"})},
         /* 3 */ {{"LOOK PLUTONIUM"}, {"MIRAR PLUTONIO"}, nullptr, says({"HOW DANGEROUS!!", "QUE PELIGROSO!"})},
         /* 4 */ {{"LOOK"}, {"MIRAR"}, nullptr, goTo(look(Step::InsidePlant))},

@@ -1,5 +1,6 @@
 // The shed east of the backyard shows how far the dog's plans have come, and its open door
 // in chapter 5 is the way to the ending.
+#include "game/editions/Words.hpp"
 #include "game/places/Places.hpp"
 
 namespace game::places {
@@ -55,8 +56,6 @@ const Place place{
 constexpr int firstScreenStep = 16000;
 constexpr int secondScreenStep = 16100;
 
-const Said pressEnter{"PRESS ENTER TO CONTINUE.", "PRESIONE ENTRAR PARA CONTINUAR."};
-
 }  // namespace
 
 const Place& shed() {
@@ -70,12 +69,12 @@ Step Ending(Game& game) {
     say(game, {"PLANS! THE STREETS WILL RUN RED WITH THE BLOOD",
                "PLANES! LAS CALLES SE VUELVEN DE COLOR ROJO CON LA"});
     say(game, {"OF THE SWEDISH.", "SANGRE DE LOS SUECOS."});
-    say(game, pressEnter);
+    say(game, words::pressEnter);
     ask(game);
     showScreen(game, "final2.grh", secondScreenStep);
     say(game, {"VIVA SPAIN!", "VIVA LA ESPANA!"});
     printLine(game, "");
-    say(game, pressEnter);
+    say(game, words::pressEnter);
     ask(game);
     return Step::ProgramEnd;
 }

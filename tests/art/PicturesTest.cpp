@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/Pictures.hpp"
+#include "console/sdl/PngDecoder.hpp"
 
 namespace {
 
@@ -89,7 +90,7 @@ std::string binDir() {
 
 // Loads through the console's own picture loader, which tells the format from the bytes.
 const Picture& cached(const std::string& name) {
-    static console::PictureFiles files;
+    static console::PictureFiles files(console::sdl::pngDecoder());
     static const Picture empty;
     const std::shared_ptr<const Picture> picture = files.load(binDir() + "/" + name);
     if (!picture) {

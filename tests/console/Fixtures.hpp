@@ -1,21 +1,24 @@
-// What the console tests share: the game's font, pictures written on the spot, and a console
-// set up as the script sets it up (screen image, font, black screen).
+// What the console tests share: pictures written on the spot, and a console set up as the
+// script sets it up (screen image, font, black screen), over the fake pictures and font
+// unless given real ones.
 #pragma once
 
-#include <SDL2/SDL_image.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FakeMedia.hpp"
 #include "FakePlatform.hpp"
 #include "console/ScreenConsole.hpp"
 
 namespace console {
 
+// The game's font.
 inline std::string fontFile() {
     if (const char* bin = std::getenv("MIRVOSA_BIN_DIR")) {
         const std::filesystem::path font = std::filesystem::path(bin) / "dlxfont.ttf";
@@ -34,40 +37,38 @@ class PictureFolder {
     }
     ~PictureFolder() { std::filesystem::remove_all(path_); }
 
-    // A PNG of ARGB pixels, row by row (without alpha: 8-bit RGB, as the build writes them);
-    // the name may be anything, the content says what it is.
-    std::string write(const std::string& name, int width, int height, std::vector<Argb> pixels,
-                      bool alpha = true) const {
+    // The name may be anything: the content says what the file is.
+    std::string write(const std::string& name, const Bytes& bytes) const {
         const std::string file = path(name);
-        const Surface argb(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_ARGB8888),
-                           SDL_FreeSurface);
-        const Surface rgb(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_RGB24, 0),
-                          SDL_FreeSurface);
-        IMG_SavePNG(alpha ? argb.get() : rgb.get(), file.c_str());
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         return file;
     }
 
     std::string path(const std::string& name) const { return (path_ / name).string(); }
 
   private:
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     static inline int count_ = 0;
     std::filesystem::path path_;
 };
 
 // The console as the title screen leaves it: an 800 x 600 image, the font, a black screen.
-inline void setUpScreen(ScreenConsole& console) {
+inline void setUpScreen(ScreenConsole& console, const std::string& font) {
     console.setScreenImage(console.createImage(screenWidth, screenHeight, 32));
-    console.selectFont(console.loadFont(fontFile(), 14, "dontblend"), 19);
+    console.selectFont(console.loadFont(font, 14, "dontblend"), 19);
     console.clearScreen(opaque(0, 0, 0));
 }
 
 struct ConsoleOnScreen {
     FakePlatform platform;
-    ScreenConsole console{platform};
+    ScreenConsole console;
 
-    ConsoleOnScreen() { setUpScreen(console); }
+    ConsoleOnScreen() : ConsoleOnScreen(rawPictures(), fakeFonts(), fakeFontFile) {}
+    ConsoleOnScreen(const PictureDecoder& pictures, const FontFaces& fonts, const std::string& font)
+        : console(platform, pictures, fonts) {
+        setUpScreen(console, font);
+    }
 
     std::vector<Argb> frame() {
         std::vector<Argb> pixels(static_cast<std::size_t>(screenWidth) * screenHeight);

@@ -46,28 +46,9 @@ struct PicturesTest : ConsoleOnScreen, ::testing::Test {
     PictureFolder folder;
 };
 
-TEST_F(PicturesTest, LoadsByContentWhateverTheName) {
-    const std::string png =
-        folder.write("scene.grh", 2, 1, {argb(128, 200, 100, 0), argb(255, 9, 8, 7)});
-    const std::string rgb = folder.write("hidden.dll", 1, 1, {argb(0, 10, 20, 30)}, false);
-    const Handle first = console.loadImage(png);
-    const Handle second = console.loadImage(rgb);
-    ASSERT_LT(first, -1);
-    ASSERT_LT(second, -1);
-    EXPECT_NE(first, second);
-
-    console.putImage(40, 0, first, 40);
-    console.putImage(42, 0, second, 40);
-    EXPECT_EQ(console.pixel(39, 0), argb(255, 0, 0, 0));
-    EXPECT_EQ(console.pixel(40, 0), argb(255, 100, 50, 0));  // half over opaque black
-    EXPECT_EQ(console.pixel(41, 0), argb(255, 9, 8, 7));
-    EXPECT_EQ(console.pixel(42, 0), argb(255, 10, 20, 30));  // no alpha in the file: opaque
-    EXPECT_TRUE(platform.boxes.empty());
-}
-
 TEST_F(PicturesTest, BlendsOverATransparentNewImage) {
     const Handle picture =
-        console.loadImage(folder.write("half.png", 1, 1, {argb(128, 200, 100, 0)}));
+        console.loadImage(folder.write("half.png", rawPng(1, 1, {argb(128, 200, 100, 0)})));
     console.setScreenImage(console.createImage(screenWidth, screenHeight, 32));
     EXPECT_EQ(console.pixel(0, 0), 0u);
     console.putImage(0, 0, picture, 1);
@@ -84,8 +65,8 @@ TEST_F(PicturesTest, MissingFilesAndEmptyNamesGiveMinusOneQuietly) {
 }
 
 TEST_F(PicturesTest, ReloadingAFileGivesANewHandleToTheSamePixels) {
-    const std::string file = folder.write("backyard.grh", 1, 1, {argb(255, 1, 1, 1)});
-    PictureFiles files;
+    const std::string file = folder.write("backyard.grh", rawPng(1, 1, {argb(255, 1, 1, 1)}));
+    PictureFiles files(rawPictures());
     const auto once = files.load(file);
     EXPECT_EQ(files.load(file), once);
 
@@ -97,8 +78,8 @@ TEST_F(PicturesTest, ReloadingAFileGivesANewHandleToTheSamePixels) {
 }
 
 TEST_F(PicturesTest, DrawingIsClippedToTheScreen) {
-    const Handle white = console.loadImage(
-        folder.write("white.png", 30, 30, std::vector<Argb>(900, argb(255, 255, 255, 255))));
+    const Handle white = console.loadImage(folder.write(
+        "white.png", rawPng(30, 30, std::vector<Argb>(900, argb(255, 255, 255, 255)))));
     for (const auto& [x, y] : {std::pair{-20, -25}, {785, 590}, {-40, 0}, {800, 600}}) {
         console.clearScreen(opaque(0, 0, 0));
         console.putImage(x, y, white, 1);

@@ -1,8 +1,8 @@
-#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <future>
 #include <thread>
@@ -30,24 +30,14 @@ struct ScreenConsoleTest : ConsoleOnScreen, ::testing::Test {
         for (int y = 0; y < screenHeight; ++y) {
             std::fill_n(pixels.begin() + y * screenWidth, screenWidth, stripe(y));
         }
-        return folder.write("stripes.png", screenWidth, screenHeight, pixels);
+        return folder.write("stripes.png", rawPng(screenWidth, screenHeight, pixels));
     }();
     void drawStripes(ScreenConsole& on) { on.putImage(0, 0, on.loadImage(stripesFile), 1); }
 };
 
-TEST(Font, SizeRuleGivesA16PixelFontForRowsOf14) {
-    const auto font =
-        Font::load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 14, "dontblend");
-    ASSERT_TRUE(font);
-    EXPECT_EQ(font->pointSize(), 13);  // 16 x 1000 / 1165, whose height is 16
-    EXPECT_EQ(font->glyph(' ').width, 4);
-    EXPECT_EQ(font->glyph('A').width, 9);
-    EXPECT_EQ(font->glyph('A').coverage.size(), 9u * rowHeight);
-}
-
 TEST(Font, DontblendInAnyCaseTurnsAntiAliasingOff) {
     const auto hasGreys = [](std::string_view options) {
-        const auto font = Font::load(fontFile(), 14, options);
+        const auto font = Font::load(fakeFonts(), fakeFontFile, 14, options);
         const auto& coverage = font->glyph('S').coverage;
         return std::any_of(coverage.begin(), coverage.end(),
                            [](auto c) { return c != 0 && c != 255; });
@@ -57,32 +47,10 @@ TEST(Font, DontblendInAnyCaseTurnsAntiAliasingOff) {
     EXPECT_TRUE(hasGreys(""));
 }
 
-TEST(Font, TheCellKeepsEveryAsciiGlyphWhole) {
-    // The rendering is taller than the cell; the rows the cell leaves out must be blank.
-    const auto font = Font::load(fontFile(), 14, "dontblend");
-    ASSERT_EQ(TTF_Init(), 0);
-    TTF_Font* const ttf = TTF_OpenFont(fontFile().c_str(), font->pointSize());
-    for (int ch = 33; ch < 127; ++ch) {
-        const auto& kept = font->glyph(static_cast<unsigned char>(ch)).coverage;
-        SDL_Surface* const rendered =
-            TTF_RenderGlyph_Solid(ttf, static_cast<Uint16>(ch), {255, 255, 255, 255});
-        int ink = 0;
-        for (int y = 0; y < rendered->h; ++y) {
-            const auto* row = static_cast<const Uint8*>(rendered->pixels) + y * rendered->pitch;
-            ink += static_cast<int>(
-                std::count_if(row, row + rendered->w, [](Uint8 p) { return p != 0; }));
-        }
-        EXPECT_EQ(std::count(kept.begin(), kept.end(), 255), ink) << static_cast<char>(ch);
-        SDL_FreeSurface(rendered);
-    }
-    TTF_CloseFont(ttf);
-    TTF_Quit();
-}
-
 TEST_F(ScreenConsoleTest, FontHandlesAndAMissingFont) {
-    const Handle font = console.loadFont(fontFile(), 14, "dontblend");
+    const Handle font = console.loadFont(fakeFontFile, 14, "dontblend");
     EXPECT_GE(font, 32);
-    EXPECT_EQ(console.loadFont(fontFile(), 14, "dontblend"), font);  // a restart loads it again
+    EXPECT_EQ(console.loadFont(fakeFontFile, 14, "dontblend"), font);  // a restart loads it again
     EXPECT_EQ(console.loadFont("no-such-font.ttf", 14, "dontblend"), -1);
     EXPECT_TRUE(platform.boxes.empty());
 
@@ -117,10 +85,11 @@ TEST_F(ScreenConsoleTest, ACursorOutsideTheViewIsError5) {
 }
 
 TEST_F(ScreenConsoleTest, AGlyphPaintsItsWholeCell) {
-    console.putImage(0, 0,
-                     console.loadImage(folder.write("white.png", screenWidth, screenHeight,
-                                                    std::vector<Argb>(480000, white))),
-                     1);
+    console.putImage(
+        0, 0,
+        console.loadImage(folder.write(
+            "white.png", rawPng(screenWidth, screenHeight, std::vector<Argb>(480000, white)))),
+        1);
     console.setCursor(29, 1, 1);
     console.printText(" A", false);
     EXPECT_EQ(console.cursorColumn(), 14);
@@ -174,8 +143,8 @@ TEST_F(ScreenConsoleTest, ScrollingMovesRows14To573UpAndLeavesRow42) {
 }
 
 TEST_F(ScreenConsoleTest, AGlyphWiderThanTheScreenStaysOnIt) {
-    // At a size this large, a 'W' is wider than the screen and leaves the cursor past its edge.
-    console.selectFont(console.loadFont(fontFile(), 1000, "dontblend"), 1);
+    // At this size the font's 'W' is 860 pixels wide and leaves the cursor past the edge.
+    console.selectFont(console.loadFont(fakeFontFile, 1000, "dontblend"), 1);
     console.setCursor(29, 1, 1);
     console.printText("W", false);
     ASSERT_GT(console.cursorColumn(), screenWidth);
@@ -281,8 +250,8 @@ struct PausingPlatform : FakePlatform {
 
 TEST(Bell, TheFrameShowsTheTextBeforeTheBellDuringItsPause) {
     PausingPlatform platform;
-    ScreenConsole console(platform);
-    setUpScreen(console);
+    ScreenConsole console(platform, rawPictures(), fakeFonts());
+    setUpScreen(console, fakeFontFile);
     std::vector<Argb> during(static_cast<std::size_t>(screenWidth) * screenHeight);
     std::thread presenter;
     bool frameTaken = false;
@@ -379,7 +348,7 @@ TEST_F(ScreenConsoleTest, EveryOperationRunsTheStatementCheck) {
         [&] { console.setWindowTitle("Mirvosa, Vodor?"); },
         [&] { console.createImage(screenWidth, screenHeight, 32); },
         [&] { console.setScreenImage(-2); },
-        [&] { console.loadFont(fontFile(), 14, "dontblend"); },
+        [&] { console.loadFont(fakeFontFile, 14, "dontblend"); },
         [&] { console.selectFont(32, 1); },
         [&] { console.clearScreen(black); },
         [&] { console.loadImage("logo.grh"); },

@@ -14,9 +14,9 @@ class RecordingSurface : public TextSurface {
     std::vector<std::string> calls;
 
     int glyphWidth(unsigned char ch) override { return ch == 'W' ? 50 : 10; }
-    void paintGlyph(unsigned char ch, int x, int y, int width) override {
+    void paintGlyph(unsigned char ch, int x, int y) override {
         record(std::string(1, static_cast<char>(ch)) + " " + std::to_string(x) + "," +
-               std::to_string(y) + " w" + std::to_string(width));
+               std::to_string(y));
     }
     void scrollUp(int top, int bottom, int by) override {
         record("scroll " + std::to_string(top) + "-" + std::to_string(bottom) + " by " +
@@ -48,7 +48,7 @@ struct TextLayoutTest : ::testing::Test {
 TEST_F(TextLayoutTest, PrintsGlyphByGlyphFromTheCursor) {
     at(29, 1);
     layout.print("A\aB", true);  // byte 7 takes no room and draws nothing
-    EXPECT_EQ(surface.calls, (std::vector<std::string>{"A 0,392 w10", "B 10,392 w10"}));
+    EXPECT_EQ(surface.calls, (std::vector<std::string>{"A 0,392", "B 10,392"}));
     cursorIs(30, 1);
 }
 
@@ -56,8 +56,7 @@ TEST_F(TextLayoutTest, WrapsInsideAWordWhenAGlyphDoesNotFit) {
     at(3, 780);
     layout.print("ABC", false);
     // Column + width may reach 800 (790 + 10) but not pass it (800 + 10).
-    EXPECT_EQ(surface.calls,
-              (std::vector<std::string>{"A 779,28 w10", "B 789,28 w10", "C 0,42 w10"}));
+    EXPECT_EQ(surface.calls, (std::vector<std::string>{"A 779,28", "B 789,28", "C 0,42"}));
     cursorIs(4, 11);
 }
 
@@ -100,8 +99,8 @@ TEST_F(TextLayoutTest, ALineBreakBelowRow41ScrollsTheViewAndBlanksRow41) {
     cursorIs(41, 1);
     EXPECT_TRUE(surface.calls.empty());
     layout.print("A", true);
-    EXPECT_EQ(surface.calls, (std::vector<std::string>{"A 0,560 w10", "scroll 14-574 by 14",
-                                                       "fill 0-800 y560 h14"}));
+    EXPECT_EQ(surface.calls,
+              (std::vector<std::string>{"A 0,560", "scroll 14-574 by 14", "fill 0-800 y560 h14"}));
     cursorIs(41, 1);
 }
 

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "InPlace.hpp"
+#include "Play.hpp"
 
 namespace game::testing {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 TEST(Backyard, NewGameGreetsThenDescribesInBothEditions) {
     Session english(Edition::English);
@@ -35,37 +33,25 @@ TEST(Backyard, PasswordStartHasNoGreetingAndChapter5HasNoSunLines) {
 }
 
 TEST(Backyard, TheDogNamesItsWishByChapter) {
-    struct Case {
-        Edition edition;
-        float chapter;
-        std::string phrasing;
-        std::string answer;
-    };
-    const std::vector<Case> cases{
-        {Edition::English, 0, "what's up dog", "'I WANT A BALL'"},
-        {Edition::English, 1, "WHATS UP DOG?", "'I WANT A HAM'"},
-        {Edition::English, 2, "TALK DOG", "'I WANT A CAT'"},
-        {Edition::English, 3, "MIRVOSA DUZEZ?", "'I WANT A MATH BOOK'"},
-        {Edition::English, 4, "WHAT'S UP DOG?", "'I WANT PLUTONIUM'"},
-        {Edition::English, 5, "WHAT'S UP DOG", "I DON'T UNDERSTAND"},
-        {Edition::English, 0, "TALK DOG ", "I DON'T UNDERSTAND"},
-        {Edition::English, 0, "HABLAR DUZEZ", "I DON'T UNDERSTAND"},
-        {Edition::Spanish, 0, "hablar duzez", "'QUIERO UNA PELOTA'"},
-        {Edition::Spanish, 1, "MIRVOSA DUZEZ", "'QUIERO UN JAMON'"},
-        {Edition::Spanish, 2, "MIRVOSA DUZEZ?", "'QUIERO UN GATO'"},
-        {Edition::Spanish, 3, "HABLAR DUZEZ", "'QUIERO UN LIBRO DE MATEMATICAS'"},
-        {Edition::Spanish, 4, "HABLAR DUZEZ", "'QUIERO PLUTONIO'"},
-        {Edition::Spanish, 5, "HABLAR DUZEZ", "NO ENTIENDO"},
-        {Edition::Spanish, 0, "TALK DOG", "NO ENTIENDO"},
-    };
-    for (const Case& c : cases) {
-        Session session(c.edition, {c.phrasing});
-        session.game.state.chapter = c.chapter;
-        session.game.state.greetingShown = 1;
-        session.playFrom(Step::Backyard);
-        const int row = session.console.row() - 1;
-        EXPECT_EQ(session.transcript().back(), std::to_string(row) + " " + c.answer) << c.phrasing;
-    }
+    expectAnswers(
+        Step::Backyard,
+        {
+            {Edition::English, "what's up dog", "'I WANT A BALL'", inChapter(0)},
+            {Edition::English, "WHATS UP DOG?", "'I WANT A HAM'", inChapter(1)},
+            {Edition::English, "TALK DOG", "'I WANT A CAT'", inChapter(2)},
+            {Edition::English, "MIRVOSA DUZEZ?", "'I WANT A MATH BOOK'", inChapter(3)},
+            {Edition::English, "WHAT'S UP DOG?", "'I WANT PLUTONIUM'", inChapter(4)},
+            {Edition::English, "WHAT'S UP DOG", "I DON'T UNDERSTAND", inChapter(5)},
+            {Edition::English, "TALK DOG ", "I DON'T UNDERSTAND", inChapter(0)},
+            {Edition::English, "HABLAR DUZEZ", "I DON'T UNDERSTAND", inChapter(0)},
+            {Edition::Spanish, "hablar duzez", "'QUIERO UNA PELOTA'", inChapter(0)},
+            {Edition::Spanish, "MIRVOSA DUZEZ", "'QUIERO UN JAMON'", inChapter(1)},
+            {Edition::Spanish, "MIRVOSA DUZEZ?", "'QUIERO UN GATO'", inChapter(2)},
+            {Edition::Spanish, "HABLAR DUZEZ", "'QUIERO UN LIBRO DE MATEMATICAS'", inChapter(3)},
+            {Edition::Spanish, "HABLAR DUZEZ", "'QUIERO PLUTONIO'", inChapter(4)},
+            {Edition::Spanish, "HABLAR DUZEZ", "NO ENTIENDO", inChapter(5)},
+            {Edition::Spanish, "TALK DOG", "NO ENTIENDO", inChapter(0)},
+        });
 }
 
 TEST(Backyard, EachRewardPrintsThePasswordOfTheNewChapter) {
@@ -131,17 +117,15 @@ TEST(Backyard, EachRewardPrintsThePasswordOfTheNewChapter) {
           "SU PASSWORDA ES 'ELJARDINDEPIEDRAS'."}},
     };
     for (const Case& c : cases) {
-        Session session(c.edition, {c.command});
-        GameState& s = session.game.state;
-        s.greetingShown = 1;
-        s.rockCountdown = -1;
-        s.chapter = c.chapter;
-        s.*c.item = 1;
+        AtPlace session(c.edition,
+                        [&c](GameState& s) {
+                            s.chapter = c.chapter;
+                            s.*c.item = 1;
+                        },
+                        {c.command});
         session.playFrom(Step::Backyard);
-        Lines expected;
-        for (std::size_t i = 0; i < c.lines.size(); ++i) {
-            expected.push_back(std::to_string(34 + i) + " " + c.lines[i]);
-        }
+        const GameState& s = session.game.state;
+        Lines expected = fromRow(34, c.lines);
         if (c.chapter == 4) expected.push_back("picture backyard5.grh");
         const Lines& t = session.transcript();
         EXPECT_EQ(Lines(t.end() - static_cast<long>(expected.size()), t.end()), expected)
@@ -153,31 +137,29 @@ TEST(Backyard, EachRewardPrintsThePasswordOfTheNewChapter) {
 }
 
 TEST(Backyard, WrongGiftsAndMissingItemsAnswerOrFallThrough) {
-    struct Case {
-        void (*setUp)(GameState&);
-        std::string command;
-        std::string answer;
-    };
-    const std::vector<Case> cases{
-        {[](GameState&) {}, "GIVE BALL", "YOU DON'T HAVE A BALL"},
-        {[](GameState&) {}, "GIVE PLUTONIUM", "YOU DON'T HAVE PLUTONIUM"},
-        {[](GameState& s) { s.ham = 1; }, "GIVE HAM", "THE DOG DOESN'T WANT THAT"},
-        {[](GameState& s) { s.ball = 1, s.chapter = 4; }, "GIVE BALL", "I DON'T UNDERSTAND"},
-        {[](GameState& s) { s.ball = 2; }, "GIVE BALL", "I DON'T UNDERSTAND"},
-        {[](GameState& s) { s.camera = 1; }, "USE CAMERA", "THIS PHOTO ISN'T SEXY ENOUGH"},
-        {[](GameState& s) { s.camera = 2; }, "USE CAMERA", "I DON'T UNDERSTAND"},
-        {[](GameState&) {}, "LOOK SUN", "DON'T DO THAT! YOU'LL GO BLIND."},
-    };
-    for (const Case& c : cases) {
-        InBackyard session(Edition::English, c.setUp, {c.command});
-        EXPECT_EQ(session.transcript().back(), "34 " + c.answer) << c.command;
-    }
+    expectAnswers(
+        Step::Backyard,
+        {
+            {Edition::English, "GIVE BALL", "YOU DON'T HAVE A BALL"},
+            {Edition::English, "GIVE PLUTONIUM", "YOU DON'T HAVE PLUTONIUM"},
+            {Edition::English, "GIVE HAM", "THE DOG DOESN'T WANT THAT",
+             [](GameState& s) { s.ham = 1; }},
+            {Edition::English, "GIVE BALL", "I DON'T UNDERSTAND",
+             [](GameState& s) { s.ball = 1, s.chapter = 4; }},
+            {Edition::English, "GIVE BALL", "I DON'T UNDERSTAND", [](GameState& s) { s.ball = 2; }},
+            {Edition::English, "USE CAMERA", "THIS PHOTO ISN'T SEXY ENOUGH",
+             [](GameState& s) { s.camera = 1; }},
+            {Edition::English, "USE CAMERA", "I DON'T UNDERSTAND",
+             [](GameState& s) { s.camera = 2; }},
+            {Edition::English, "LOOK SUN", "DON'T DO THAT! YOU'LL GO BLIND."},
+        });
 }
 
 TEST(Backyard, AerosolHeatsThreeTimesThenThePhoto) {
-    InBackyard session(
+    AtPlace session(
         Edition::English, [](GameState& s) { s.aerosol = 1, s.camera = 1; },
         {"USE CAMERA", "USE AEROSOL", "USE AEROSOL", "USE AEROSOL", "USE AEROSOL", "USE CAMERA"});
+    session.playFrom(Step::Backyard);
     EXPECT_EQ(session.console.since("35 COMMAND? USE AEROSOL"),
               (Lines{"35 COMMAND? USE AEROSOL", "36 IT'S GETTING HOTTER.", "picture backyard2.grh",
                      "37 COMMAND? USE AEROSOL", "38 IT'S GETTING HOTTER.", "picture backyard3.grh",
@@ -194,8 +176,9 @@ TEST(Backyard, AerosolHeatsThreeTimesThenThePhoto) {
 }
 
 TEST(Backyard, AerosolAgainAtFullHeatKeepsHeatAndDrawsTheHotPicture) {
-    InBackyard session(Edition::Spanish, [](GameState& s) { s.aerosol = 1, s.heat = 3; },
-                       {"USAR AEROSOL"});
+    AtPlace session(Edition::Spanish, [](GameState& s) { s.aerosol = 1, s.heat = 3; },
+                    {"USAR AEROSOL"});
+    session.playFrom(Step::Backyard);
     EXPECT_EQ(
         session.console.since("33 COMANDO? USAR AEROSOL"),
         (Lines{"33 COMANDO? USAR AEROSOL", "34 TI SE ESTA CALENTANDO", "picture backyard4.grh"}));
@@ -204,8 +187,9 @@ TEST(Backyard, AerosolAgainAtFullHeatKeepsHeatAndDrawsTheHotPicture) {
 }
 
 TEST(Backyard, CountdownStopsAt1AndNeverCrashesHere) {
-    InBackyard session(Edition::English, [](GameState& s) { s.rockCountdown = 4; },
-                       {"NUBES", "NUBES", "NUBES", "NUBES", "NUBES"});
+    AtPlace session(Edition::English, [](GameState& s) { s.rockCountdown = 4; },
+                    {"NUBES", "NUBES", "NUBES", "NUBES", "NUBES"});
+    session.playFrom(Step::Backyard);
     Lines numbers;
     for (const std::string& entry : session.console.since("33 COMMAND? NUBES")) {
         if (entry.find("COMMAND") == std::string::npos && entry.size() > 3 && entry[2] == ' ') {
@@ -218,10 +202,12 @@ TEST(Backyard, CountdownStopsAt1AndNeverCrashesHere) {
 
 TEST(Backyard, LookBlanksOnlyBelowRow35) {
     // Each line typed and answered takes two rows.
-    InBackyard high(Edition::English, [](GameState&) {}, {"LOOK"});
+    AtPlace high(Edition::English, [](GameState&) {}, {"LOOK"});
+    high.playFrom(Step::Backyard);
     EXPECT_EQ(high.transcript().back(), "37 IN THE SKY.");
 
-    InBackyard low(Edition::English, [](GameState&) {}, {"SING", "LOOK"});
+    AtPlace low(Edition::English, [](GameState&) {}, {"SING", "LOOK"});
+    low.playFrom(Step::Backyard);
     EXPECT_EQ(low.console.since("35 COMMAND? LOOK"),
               (Lines{"35 COMMAND? LOOK", "29 YOU ARE IN THE BACKYARD. THERE IS A SHED TO THE",
                      "30 EAST AND THE HOUSE IS TO THE SOUTH.",
@@ -230,7 +216,8 @@ TEST(Backyard, LookBlanksOnlyBelowRow35) {
 }
 
 TEST(Backyard, AnswerToALineTypedOnRow39StartsAgainAtRow29) {
-    InBackyard session(Edition::English, [](GameState&) {}, {"SING", "SING", "SING", "DANCE"});
+    AtPlace session(Edition::English, [](GameState&) {}, {"SING", "SING", "SING", "DANCE"});
+    session.playFrom(Step::Backyard);
     EXPECT_EQ(session.console.since("37 COMMAND? SING"),
               (Lines{"37 COMMAND? SING", "38 I LIKE TO SING!", "39 COMMAND? DANCE",
                      "29 I LIKE TO DANCE!"}));

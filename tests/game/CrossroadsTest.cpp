@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "AtPlace.hpp"
+#include "Play.hpp"
 
 namespace game::testing {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 const Lines englishDescription{
     "YOU ARE AT THE CROSSROADS. TO THE NORTH IS ", "THE NUCLEAR POWER PLANT. TO THE EAST IS THE",

@@ -5,8 +5,6 @@
 namespace game::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 const Lines englishGameOver{"clear", "picture gameover2.grh", "29 THE GAME HAS TERMINATED.",
                             "30 PRESS ENTER TO CONTINUE, OR TYPE 'QUIT'", "31 TO EXIT."};
 

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "AtPlace.hpp"
+#include "Play.hpp"
 
 namespace game::testing {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 const Lines englishDescription{"29 YOU ARE IN THE STORE. THERE IS A MAN HERE. THE",
                                "30 EXIT IS EAST."};

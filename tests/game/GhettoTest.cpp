@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "AtPlace.hpp"
+#include "Play.hpp"
 
 namespace game::testing {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 TEST(Ghetto, PictureAndStateLinesFollowTheBumAndTheLadder) {
     struct Case {
@@ -255,11 +253,11 @@ TEST(Ghetto, AnswersByTheBumAndTheLadder) {
 TEST(Ghetto, ADeadBumIsAttackedInVain) {
     const std::vector<StateSetUp> deadBums{bumKilledWithTheBuzzsaw, ladderAtTheTree};
     for (const Edition edition : {Edition::English, Edition::Spanish}) {
-        for (const StateSetUp setUp : deadBums) {
-            const InPlace session(edition, Step::Ghetto, setUp,
-                                  {edition == Edition::English ? "KILL BUM" : "MATAR VAGABUNDO"});
-            GameState before{};
-            prepare(before, setUp);
+        for (const StateSetUp& setUp : deadBums) {
+            AtPlace session(edition, setUp,
+                            {edition == Edition::English ? "KILL BUM" : "MATAR VAGABUNDO"});
+            const GameState before = session.game.state;
+            session.playFrom(Step::Ghetto);
             const GameState& after = session.game.state;
             EXPECT_EQ(session.transcript().back().substr(3), edition == Edition::English
                                                                  ? "THE FILTHY SWEDE IS NO MORE."

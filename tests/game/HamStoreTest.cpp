@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "AtPlace.hpp"
+#include "Play.hpp"
 #include "game/editions/Words.hpp"
 
 namespace game::testing {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 TEST(HamStore, DescribesItselfInBothEditions) {
     Session english(Edition::English);

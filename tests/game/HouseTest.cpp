@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "AtPlace.hpp"
+#include "Play.hpp"
 
 namespace game::testing {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 const Lines englishDescription{"29 YOU ARE INSIDE ZIRO'S HOUSE. THE BACKYARD IS NORTH",
                                "30 AND THE FRONTYARD IS TO THE SOUTH.",
@@ -68,7 +66,8 @@ TEST(House, EntryPictureAndStateLineFollowTheBallAndTheLicense) {
 TEST(House, TakingTheBallThenTheLicenseDrawsOverTheTextAndAnswersAgain) {
     const Lines commands{"take ball",  "TAKE BALL",    "LOOK BALL", "LOOK CHAIR",
                          "Take Paper", "TAKE LICENSE", "LOOK CHAIR"};
-    InPlace english(Edition::English, Step::House, nullptr, commands);
+    AtPlace english(Edition::English, nullptr, commands);
+    english.playFrom(Step::House);
     EXPECT_EQ(english.console.since("clear"), [] {
         Lines t = entry(Edition::English, "houseinterior.grh",
                         "THERE IS A BALL HERE, AND SOMETHING IS IN THE CHAIR.");
@@ -85,9 +84,10 @@ TEST(House, TakingTheBallThenTheLicenseDrawsOverTheTextAndAnswersAgain) {
     EXPECT_EQ(english.game.state.ball, 1);
     EXPECT_EQ(english.game.state.license, 1);
 
-    InPlace spanish(
-        Edition::Spanish, Step::House, nullptr,
+    AtPlace spanish(
+        Edition::Spanish, nullptr,
         {"tomar pelota", "TOMAR PELOTA", "MIRAR PELOTA", "TOMAR LICENCIA", "TOMAR PAPEL"});
+    spanish.playFrom(Step::House);
     EXPECT_EQ(
         spanish.console.since("33 COMANDO? tomar pelota"),
         (Lines{"33 COMANDO? tomar pelota", "34 USTED TOMO LA PELOTA", "picture houseinterior2.grh",
@@ -100,7 +100,8 @@ TEST(House, TakingTheBallThenTheLicenseDrawsOverTheTextAndAnswersAgain) {
 TEST(House, LicenseTakenFirstKeepsTheBallAndLookShowsTheNewStateLine) {
     // The take draws the new picture; the state line changes only when the description is
     // printed again, and "LOOK" below row 35 blanks the text area first.
-    InPlace session(Edition::English, Step::House, nullptr, {"TAKE LICENSE", "LOOK", "LOOK"});
+    AtPlace session(Edition::English, nullptr, {"TAKE LICENSE", "LOOK", "LOOK"});
+    session.playFrom(Step::House);
     Lines expected{"33 COMMAND? TAKE LICENSE", "34 YOU TOOK THE LICENSE",
                    "picture houseinterior3.grh", "35 COMMAND? LOOK"};
     expected.insert(expected.end(), englishDescription.begin(), englishDescription.end());
@@ -146,9 +147,9 @@ TEST(House, AnswersByStateAndEdition) {
         {Edition::English, nullptr, "", "I DON'T UNDERSTAND"},
     };
     for (const Case& c : cases) {
-        InPlace session(c.edition, Step::House, c.setUp, {c.command});
-        GameState before;
-        prepare(before, c.setUp);
+        AtPlace session(c.edition, c.setUp, {c.command});
+        const GameState before = session.game.state;
+        session.playFrom(Step::House);
         const int row = session.console.row() - 1;
         EXPECT_EQ(session.transcript().back(), std::to_string(row) + " " + c.answer) << c.command;
         EXPECT_EQ(pictures(session.transcript()), 1) << c.command;
@@ -173,8 +174,9 @@ TEST(House, MovesAndTheTelevision) {
 }
 
 TEST(House, TelevisionThrowsItsLineAwayAndEntersTheHouseAfresh) {
-    InPlace english(Edition::English, Step::House, [](GameState& s) { s.ghettoCounter = 4; },
+    AtPlace english(Edition::English, [](GameState& s) { s.ghettoCounter = 4; },
                     {"look tv", "take ball"});
+    english.playFrom(Step::House);
     Lines expected{"33 COMMAND? look tv",
                    "clear",
                    "picture tv.grh",
@@ -190,7 +192,8 @@ TEST(House, TelevisionThrowsItsLineAwayAndEntersTheHouseAfresh) {
     EXPECT_EQ(english.game.state.ghettoCounter, 0);
     EXPECT_EQ(english.game.commandLine, "LOOK TV");
 
-    InPlace spanish(Edition::Spanish, Step::House, nullptr, {"USAR TELEVISOR", ""});
+    AtPlace spanish(Edition::Spanish, nullptr, {"USAR TELEVISOR", ""});
+    spanish.playFrom(Step::House);
     const Lines tv = spanish.console.since("33 COMANDO? USAR TELEVISOR");
     EXPECT_EQ(Lines(tv.begin(), tv.begin() + 6),
               (Lines{"33 COMANDO? USAR TELEVISOR", "clear", "picture tv.grh",

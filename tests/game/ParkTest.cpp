@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "AtPlace.hpp"
+#include "Play.hpp"
 
 namespace game::testing {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 TEST(Park, PictureAndStateLineFollowTheParkState) {
     struct Case {

@@ -10,8 +10,6 @@
 namespace game::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 // A text in both editions.
 struct Both {
     std::string english;

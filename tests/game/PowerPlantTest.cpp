@@ -5,19 +5,16 @@
 namespace game::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 // The code with the game's keypad number 5: the fixed digits are the ones in the pictures.
 const Lines rightCode{"3", "9", "5", "6"};
 
-// A session at the plant (or inside it) in `chapter`, the rock idle, keypad number 5.
-struct AtPlant : Session {
-    AtPlant(Edition edition, float chapter, Lines lines) : Session(edition, std::move(lines)) {
-        game.state.chapter = chapter;
-        game.state.keypadNumber = 5;
-        game.state.rockCountdown = -1;
-    }
-};
+// At the plant (or inside it) in `chapter`, with the keypad number 5.
+StateSetUp plantIn(float chapter) {
+    return [chapter](GameState& s) {
+        s.chapter = chapter;
+        s.keypadNumber = 5;
+    };
+}
 
 Lines concat(Lines lines, const Lines& more) {
     lines.insert(lines.end(), more.begin(), more.end());
@@ -25,7 +22,7 @@ Lines concat(Lines lines, const Lines& more) {
 }
 
 TEST(PowerPlant, DoorRowsLookAndKeypadSignInBothEditions) {
-    AtPlant english(Edition::English, 0,
+    AtPlace english(Edition::English, plantIn(0),
                     {"n", "NORTH", "open door", "LOOK KEYPAD", "W", "LOOK", "OPEN THE DOOR"});
     english.playFrom(Step::PowerPlant);
     EXPECT_EQ(
@@ -43,7 +40,8 @@ TEST(PowerPlant, DoorRowsLookAndKeypadSignInBothEditions) {
                "34 THERE IS A KEYPAD NEXT TO THE DOOR. THE ROAD", "35 LEADS SOUTH.",
                "36 COMMAND? OPEN THE DOOR", "37 I DON'T UNDERSTAND"}));
 
-    AtPlant spanish(Edition::Spanish, 5, {"NORTE", "ABRE PUERTA", "MIRAR TECLADO", "OPEN DOOR"});
+    AtPlace spanish(Edition::Spanish, plantIn(5),
+                    {"NORTE", "ABRE PUERTA", "MIRAR TECLADO", "OPEN DOOR"});
     spanish.playFrom(Step::PowerPlant);
     EXPECT_EQ(spanish.console.since("clear"),
               (Lines{"clear", "picture powerplant.grh",
@@ -57,7 +55,7 @@ TEST(PowerPlant, DoorRowsLookAndKeypadSignInBothEditions) {
 }
 
 TEST(PowerPlant, LookLowOnTheScreenBlanksTheTextAreaFirst) {
-    AtPlant session(Edition::English, 0, {"LOOK KEYPAD", "LOOK KEYPAD", "LOOK"});
+    AtPlace session(Edition::English, plantIn(0), {"LOOK KEYPAD", "LOOK KEYPAD", "LOOK"});
     session.playFrom(Step::PowerPlant);
     EXPECT_EQ(session.console.since("36 COMMAND? LOOK"),
               (Lines{"36 COMMAND? LOOK", "29 YOU ARE IN FRONT OF THE NUCLEAR POWER PLANT.",
@@ -92,7 +90,7 @@ TEST(DoorKeypad, RightCodeInChapter4Or5OpensTheDoorAndAnyLineEntersInBothEdition
           "31 HAY PLUTONIO AQUI."}},
     };
     for (const Case& c : cases) {
-        AtPlant session(c.edition, c.chapter, c.typed);
+        AtPlace session(c.edition, plantIn(c.chapter), c.typed);
         session.playFrom(Step::PowerPlant);
         EXPECT_EQ(session.console.since(c.shown.front()), c.shown);
         EXPECT_EQ(session.game.state.keypadEntry, 6);  // the last number read stays
@@ -132,7 +130,7 @@ TEST(DoorKeypad, EachNumberIsJudgedRightAfterItIsRead) {
         {4, {"3", "9", "5", "-0"}, leaves},
     };
     for (const Case& c : cases) {
-        AtPlant session(Edition::English, c.chapter,
+        AtPlace session(Edition::English, plantIn(c.chapter),
                         concat({"USE KEYPAD"}, concat(c.typed, {"LOOK KEYPAD"})));
         session.playFrom(Step::PowerPlant);
         const Lines keypad = session.console.since("32 COMMAND? USE KEYPAD");
@@ -147,7 +145,8 @@ TEST(DoorKeypad, EachNumberIsJudgedRightAfterItIsRead) {
 }
 
 TEST(DoorKeypad, LeavingReturnsToThePromptAndTheNextUseStartsAtTheFirstNumber) {
-    AtPlant session(Edition::Spanish, 4, {"USAR TECLADO", "3", "9", "0", "USAR TECLADO", ""});
+    AtPlace session(Edition::Spanish, plantIn(4),
+                    {"USAR TECLADO", "3", "9", "0", "USAR TECLADO", ""});
     session.playFrom(Step::PowerPlant);
     EXPECT_EQ(session.console.since("32 COMANDO? USAR TECLADO"),
               (Lines{"32 COMANDO? USAR TECLADO", "29 INSER EL NUMERO DE PRIMERO. PULSE 0 DEJAR",
@@ -182,7 +181,7 @@ TEST(InsidePlant, TakingThePlutoniumChangesThePictureAtOnceInBothEditions) {
           "picture powerplant.grh"}},
     };
     for (const Case& c : cases) {
-        AtPlant session(c.edition, 4, c.typed);
+        AtPlace session(c.edition, plantIn(4), c.typed);
         session.playFrom(Step::InsidePlant);
         const Lines all = session.transcript();
         EXPECT_EQ(Lines(all.begin() + 5, all.begin() + 5 + static_cast<long>(c.shown.size())),
@@ -193,7 +192,7 @@ TEST(InsidePlant, TakingThePlutoniumChangesThePictureAtOnceInBothEditions) {
 
 TEST(InsidePlant, OnceThePlutoniumIsTakenOrGivenTheRoomShowsItGone) {
     for (const float plutonium : {1.0f, 2.0f}) {
-        AtPlant session(Edition::English, 5, {"TAKE PLUTONIUM"});
+        AtPlace session(Edition::English, plantIn(5), {"TAKE PLUTONIUM"});
         session.game.state.plutonium = plutonium;
         session.playFrom(Step::InsidePlant);
         EXPECT_EQ(session.transcript(),

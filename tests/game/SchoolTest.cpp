@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "AtPlace.hpp"
+#include "Play.hpp"
 
 namespace game::testing {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 TEST(OutsideSchool, DescribesItselfAndLeadsInOrBackWest) {
     AtPlace english(Edition::English, nullptr, {});

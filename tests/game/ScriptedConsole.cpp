@@ -48,7 +48,7 @@ void ScriptedConsole::putImage(int, int, console::Handle picture, int line) {
     finishRow();
     const auto found = pictures_.find(picture);
     if (found == pictures_.end()) {
-        transcript.push_back("error 258 line " + std::to_string(line));
+        recordError(console::invalidHandle, line);
     } else {
         transcript.push_back("picture " + found->second);
     }
@@ -56,8 +56,7 @@ void ScriptedConsole::putImage(int, int, console::Handle picture, int line) {
 
 void ScriptedConsole::setCursor(int row, int column, int line) {
     finishRow();
-    if (!layout_.setCursor(row, column))
-        transcript.push_back("error 5 line " + std::to_string(line));
+    if (!layout_.setCursor(row, column)) recordError(console::illegalFunctionCall, line);
 }
 
 void ScriptedConsole::printText(std::string_view text, bool lineBreak) {
@@ -82,11 +81,15 @@ std::string ScriptedConsole::typeLine(bool number) {
 }
 
 void ScriptedConsole::readLine(std::string& target) {
-    target = console::parseTextLine(typeLine(false)).value_or("");
+    target = console::parseTextLine(typeLine(false)).value();
 }
 
 void ScriptedConsole::readNumber(float& target) {
-    target = console::parseNumberLine(typeLine(true)).value_or(0.0f);
+    target = console::parseNumberLine(typeLine(true)).value();
+}
+
+void ScriptedConsole::recordError(int code, int line) {
+    transcript.push_back("error " + std::to_string(code) + " line " + std::to_string(line));
 }
 
 void ScriptedConsole::end() {
@@ -94,7 +97,7 @@ void ScriptedConsole::end() {
     transcript.push_back("end");
 }
 
-void ScriptedConsole::paintGlyph(unsigned char ch, int x, int y, int) {
+void ScriptedConsole::paintGlyph(unsigned char ch, int x, int y) {
     const int row = y / console::rowHeight + 1;
     if (row != pendingRow_ || x <= lastX_) finishRow();
     if (x == 0) rows_.at(static_cast<std::size_t>(row)).clear();

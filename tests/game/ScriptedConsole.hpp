@@ -61,12 +61,13 @@ class ScriptedConsole : public console::Console, private console::TextSurface {
 
   private:
     int glyphWidth(unsigned char ch) override { return ch == ' ' ? 4 : 9; }
-    void paintGlyph(unsigned char ch, int x, int y, int width) override;
+    void paintGlyph(unsigned char ch, int x, int y) override;
     void scrollUp(int top, int bottom, int by) override;
     void fillBackground(int, int, int, int) override {}
 
     std::string typeLine(bool number);
     void finishRow();
+    void recordError(int code, int line);
 
     console::TextLayout layout_{*this};
     console::Random random_;

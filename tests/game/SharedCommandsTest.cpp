@@ -1,73 +1,61 @@
 #include <gtest/gtest.h>
 
-#include "AtPlace.hpp"
 #include "Play.hpp"
 
 namespace game::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 TEST(SharedCommands, RowsThatPrintAnswerInTheirEdition) {
-    struct Case {
-        Edition edition;
-        std::string line;
-        void (*setUp)(GameState&);
-        std::string answer;
-    };
     const auto carryAll = [](GameState& s) {
         s.aerosol = s.ham = s.ball = s.mathBook = s.photo = s.camera = s.license = s.buzzsaw =
             s.money = s.ladder = s.cat = 1;
     };
-    const std::vector<Case> cases{
-        {Edition::English, "N", nullptr, "YOU CAN'T GO THAT WAY"},
-        {Edition::English, "WEST", nullptr, "YOU CAN'T GO THAT WAY"},
-        {Edition::English, "DOWN", nullptr, "I DON'T UNDERSTAND"},
-        {Edition::Spanish, "OUSTE", nullptr, "NO SE PUEDE IR POR ESE CAMINO"},
-        {Edition::Spanish, "W", nullptr, "QUE GRINGO!"},
-        {Edition::Spanish, "WEST", nullptr, "QUE GRINGO!"},
-        {Edition::Spanish, "OESTE", nullptr, "NO ENTIENDO"},
-        {Edition::English, "QUIT", [](GameState& s) { s.chapter = 4; },
-         "YOU CAN'T QUIT NOW. THE DOG WON'T ALLOW IT."},
-        {Edition::English, "REINICIAR", [](GameState& s) { s.chapter = 4; },
-         "YOU CAN'T RESTART NOW. THE DOG WON'T ALLOW IT."},
-        {Edition::Spanish, "DEJAR", [](GameState& s) { s.chapter = 4; },
-         "USTED NO PUEDE DEJAR AHORA. EL DUZEZ NO PERMITEN."},
-        {Edition::English, "SING", nullptr, "I LIKE TO SING!"},
-        {Edition::Spanish, "BAILAR", nullptr, "ME GUSTA BAILAR!"},
-        {Edition::English, "PLAY", nullptr, "YOU ALREADY ARE!"},
-        {Edition::Spanish, "PENE", nullptr, "QUE BOCA ORINAL!"},
-        {Edition::Spanish, "FUCK", nullptr, "QUE GRINGO!"},
-        {Edition::English, "ASSHOLE", nullptr, "WHAT A FILTHY MOUTH!"},
-        {Edition::English, "LOOK AEROSOL", carryAll, "'COMPLETE WITH CHLOROFLUOROCARBONS'"},
-        {Edition::Spanish, "MIRAR JAMON", carryAll, "QUE JAMON DELICIOSO!"},
-        {Edition::English, "LOOK BALL", carryAll, "WHAT A FUN BALL!"},
-        {Edition::English, "LOOK BALL", [](GameState& s) { s.ball = 2; }, "I DON'T UNDERSTAND"},
-        {Edition::English, "LOOK BOOK", carryAll, "HOW BORING!"},
-        {Edition::Spanish, "MIRAR FOTO", carryAll, "ESTA FOTO SEXY DE ZIRO ES FASCINANTE"},
-        {Edition::English, "LOOK CAMERA", carryAll, "IT COULD BE NEWER"},
-        {Edition::English, "USE CAMERA", [](GameState& s) { s.camera = 1, s.heat = 2; },
-         "THIS PHOTO ISN'T SEXY ENOUGH"},
-        {Edition::English, "LOOK LICENSE", carryAll, "A LICENSE TO USE BUZZSAWS"},
-        {Edition::Spanish, "MIRAR SIERRA", carryAll, "QUE SIERRA PELIGROSO!"},
-        {Edition::English, "LOOK MONEY", carryAll, "A BIT OF MONEY"},
-        {Edition::Spanish, "MIRAR ESCALERA", carryAll, "ES GRANDE"},
-        {Edition::English, "KILL", nullptr, "WHO DO YOU WANT TO KILL?"},
-        {Edition::Spanish, "USAR", nullptr, "QUE QUIERES USAR?"},
-        {Edition::English, "BUY", nullptr, "WHAT DO YOU WANT TO BUY?"},
-        {Edition::Spanish, "TOMAR", nullptr, "QUE QUIERES TOMAR?"},
-        {Edition::English, "LOOK CAT", carryAll, "HOW HANDSOME!"},
-        {Edition::English, "KILL CAT", [](GameState& s) { s.cat = 2; }, "I DON'T UNDERSTAND"},
-        {Edition::Spanish, "DAR", nullptr, "QUE QUIERES DAR?"},
-        {Edition::English, "TALK", nullptr, "WITH WHOM DO YOU WANT TO TALK?"},
-        {Edition::English, "", nullptr, "I DON'T UNDERSTAND"},
-        {Edition::English, " QUIT", nullptr, "I DON'T UNDERSTAND"},
-        {Edition::Spanish, "QUIT ", nullptr, "NO ENTIENDO"},
-    };
-    for (const Case& c : cases) {
-        InBackyard answer(c.edition, c.setUp, {c.line});
-        EXPECT_EQ(answer.transcript().back(), "34 " + c.answer) << c.line;
-    }
+    expectAnswers(
+        Step::Backyard,
+        {
+            {Edition::English, "N", "YOU CAN'T GO THAT WAY"},
+            {Edition::English, "WEST", "YOU CAN'T GO THAT WAY"},
+            {Edition::English, "DOWN", "I DON'T UNDERSTAND"},
+            {Edition::Spanish, "OUSTE", "NO SE PUEDE IR POR ESE CAMINO"},
+            {Edition::Spanish, "W", "QUE GRINGO!"},
+            {Edition::Spanish, "WEST", "QUE GRINGO!"},
+            {Edition::Spanish, "OESTE", "NO ENTIENDO"},
+            {Edition::English, "QUIT", "YOU CAN'T QUIT NOW. THE DOG WON'T ALLOW IT.", inChapter(4)},
+            {Edition::English, "REINICIAR", "YOU CAN'T RESTART NOW. THE DOG WON'T ALLOW IT.",
+             inChapter(4)},
+            {Edition::Spanish, "DEJAR", "USTED NO PUEDE DEJAR AHORA. EL DUZEZ NO PERMITEN.",
+             inChapter(4)},
+            {Edition::English, "SING", "I LIKE TO SING!"},
+            {Edition::Spanish, "BAILAR", "ME GUSTA BAILAR!"},
+            {Edition::English, "PLAY", "YOU ALREADY ARE!"},
+            {Edition::Spanish, "PENE", "QUE BOCA ORINAL!"},
+            {Edition::Spanish, "FUCK", "QUE GRINGO!"},
+            {Edition::English, "ASSHOLE", "WHAT A FILTHY MOUTH!"},
+            {Edition::English, "LOOK AEROSOL", "'COMPLETE WITH CHLOROFLUOROCARBONS'", carryAll},
+            {Edition::Spanish, "MIRAR JAMON", "QUE JAMON DELICIOSO!", carryAll},
+            {Edition::English, "LOOK BALL", "WHAT A FUN BALL!", carryAll},
+            {Edition::English, "LOOK BALL", "I DON'T UNDERSTAND", [](GameState& s) { s.ball = 2; }},
+            {Edition::English, "LOOK BOOK", "HOW BORING!", carryAll},
+            {Edition::Spanish, "MIRAR FOTO", "ESTA FOTO SEXY DE ZIRO ES FASCINANTE", carryAll},
+            {Edition::English, "LOOK CAMERA", "IT COULD BE NEWER", carryAll},
+            {Edition::English, "USE CAMERA", "THIS PHOTO ISN'T SEXY ENOUGH",
+             [](GameState& s) { s.camera = 1, s.heat = 2; }},
+            {Edition::English, "LOOK LICENSE", "A LICENSE TO USE BUZZSAWS", carryAll},
+            {Edition::Spanish, "MIRAR SIERRA", "QUE SIERRA PELIGROSO!", carryAll},
+            {Edition::English, "LOOK MONEY", "A BIT OF MONEY", carryAll},
+            {Edition::Spanish, "MIRAR ESCALERA", "ES GRANDE", carryAll},
+            {Edition::English, "KILL", "WHO DO YOU WANT TO KILL?"},
+            {Edition::Spanish, "USAR", "QUE QUIERES USAR?"},
+            {Edition::English, "BUY", "WHAT DO YOU WANT TO BUY?"},
+            {Edition::Spanish, "TOMAR", "QUE QUIERES TOMAR?"},
+            {Edition::English, "LOOK CAT", "HOW HANDSOME!", carryAll},
+            {Edition::English, "KILL CAT", "I DON'T UNDERSTAND", [](GameState& s) { s.cat = 2; }},
+            {Edition::Spanish, "DAR", "QUE QUIERES DAR?"},
+            {Edition::English, "TALK", "WITH WHOM DO YOU WANT TO TALK?"},
+            {Edition::English, "", "I DON'T UNDERSTAND"},
+            {Edition::English, " QUIT", "I DON'T UNDERSTAND"},
+            {Edition::Spanish, "QUIT ", "NO ENTIENDO"},
+        });
 }
 
 // The backyard has rules of its own for the aerosol and the camera: elsewhere the shared rows
@@ -86,13 +74,14 @@ TEST(SharedCommands, AerosolAndCameraAnswerElsewhereWhileCarried) {
 }
 
 TEST(SharedCommands, NumberLinesShowTheHiddenNumbers) {
-    InBackyard keypad(Edition::English, [](GameState& s) { s.keypadNumber = 7; }, {"BRUMAS"});
+    AtPlace keypad(Edition::English, [](GameState& s) { s.keypadNumber = 7; }, {"BRUMAS"});
+    keypad.playFrom(Step::Backyard);
     EXPECT_EQ(keypad.transcript().back(), "34  7 ");
-    InBackyard countdown(Edition::Spanish, nullptr, {"NUBES"});
+    AtPlace countdown(Edition::Spanish, nullptr, {"NUBES"});
+    countdown.playFrom(Step::Backyard);
     EXPECT_EQ(countdown.transcript().back(), "34 -1 ");
 
-    Session flag(Edition::English, {"FRIO", "TU SABES FRIO", "FRIO"});
-    flag.game.state.greetingShown = 1;
+    AtPlace flag(Edition::English, nullptr, {"FRIO", "TU SABES FRIO", "FRIO"});
     flag.playFrom(Step::Backyard);
     EXPECT_EQ(flag.console.since("33 COMMAND? FRIO"),
               (Lines{"33 COMMAND? FRIO", "34  0 ", "35 COMMAND? TU SABES FRIO", "36 COMMAND? FRIO",
@@ -100,16 +89,18 @@ TEST(SharedCommands, NumberLinesShowTheHiddenNumbers) {
 }
 
 TEST(SharedCommands, InventoryBlanksTheTextAreaAndListsInItsOrder) {
-    InBackyard empty(Edition::English, nullptr, {"I"});
+    AtPlace empty(Edition::English, nullptr, {"I"});
+    empty.playFrom(Step::Backyard);
     EXPECT_EQ(empty.console.since("33 COMMAND? I"), (Lines{"33 COMMAND? I", "29 YOU HAVE:"}));
 
-    InBackyard full(Edition::Spanish,
-                    [](GameState& s) {
-                        s.buzzsaw = s.plutonium = s.mathBook = s.license = s.camera = s.photo =
-                            s.money = s.aerosol = s.cat = s.ladder = s.ham = 1;
-                        s.ball = 2;
-                    },
-                    {"INVENTARIO"});
+    AtPlace full(Edition::Spanish,
+                 [](GameState& s) {
+                     s.buzzsaw = s.plutonium = s.mathBook = s.license = s.camera = s.photo =
+                         s.money = s.aerosol = s.cat = s.ladder = s.ham = 1;
+                     s.ball = 2;
+                 },
+                 {"INVENTARIO"});
+    full.playFrom(Step::Backyard);
     EXPECT_EQ(full.console.since("33 COMANDO? INVENTARIO"),
               (Lines{"33 COMANDO? INVENTARIO", "29 USTED TIENE:", "30 UN JAMON", "31 UNA ESCALERA",
                      "32 UN GATO", "33 UN AEROSOL", "34 ALGUNOS DE DINERO",
@@ -118,10 +109,8 @@ TEST(SharedCommands, InventoryBlanksTheTextAreaAndListsInItsOrder) {
 }
 
 TEST(SharedCommands, HiddenGiftMakesItemsCarriedAgain) {
-    Session session(Edition::English, {"TU SABES GALERIA", "I"});
-    session.game.state.greetingShown = 1;
-    session.game.state.ladder = 2;
-    session.game.state.money = 1;
+    AtPlace session(Edition::English, [](GameState& s) { s.ladder = 2, s.money = 1; },
+                    {"TU SABES GALERIA", "I"});
     session.playFrom(Step::Backyard);
     EXPECT_EQ(
         session.console.since("29 YOU HAVE:"),
@@ -129,9 +118,8 @@ TEST(SharedCommands, HiddenGiftMakesItemsCarriedAgain) {
 }
 
 TEST(SharedCommands, CiervoJumpsToTheBackyardPromptWithoutRedrawing) {
-    Session session(Edition::English, {"CIERVO", "NUBES", "LOOK"});
-    session.game.state.rockCountdown = -1;
-    session.game.state.crashHappened = 1;
+    AtPlace session(Edition::English, [](GameState& s) { s.crashHappened = 1; },
+                    {"CIERVO", "NUBES", "LOOK"});
     session.playFrom(Step::Ghetto);
     // The ghetto's picture and text stay; from the next line on, the backyard answers and
     // counts the rock down.
@@ -148,14 +136,12 @@ TEST(SharedCommands, CiervoJumpsToTheBackyardPromptWithoutRedrawing) {
 }
 
 TEST(SharedCommands, QuitAndRestartBeforeChapter4LeaveThePlace) {
-    Session quit(Edition::Spanish, {"quit"});
-    quit.game.state.chapter = 3;
+    AtPlace quit(Edition::Spanish, inChapter(3), {"quit"});
     quit.playFrom(Step::Backyard);
     EXPECT_TRUE(quit.ended);
     EXPECT_EQ(quit.transcript().back(), "end");
 
-    Session restart(Edition::English, {"RESTART"});
-    restart.game.state.chapter = 3;
+    AtPlace restart(Edition::English, inChapter(3), {"RESTART"});
     restart.playFrom(Step::Backyard);
     EXPECT_EQ(restart.console.since("clear")[1], "picture logo.grh");
 }

@@ -1,28 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include "Play.hpp"
 
 namespace game::testing {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-// A session at the shed in `chapter`, the rock idle.
-struct AtShed : Session {
-    AtShed(Edition edition, float chapter, Lines lines) : Session(edition, std::move(lines)) {
-        game.state.chapter = chapter;
-        game.state.rockCountdown = -1;
-    }
-};
-
-// The row's text without its row number; pictures and "clear" as they are.
-std::string withoutRow(const std::string& entry) {
-    return std::isdigit(static_cast<unsigned char>(entry.front()))
-               ? entry.substr(entry.find(' ') + 1)
-               : entry;
-}
 
 TEST(Shed, PictureAndChapterLineFollowTheChapterInBothEditions) {
     struct Case {
@@ -49,7 +30,7 @@ TEST(Shed, PictureAndChapterLineFollowTheChapterInBothEditions) {
     const Said second{"THE BACKYARD IS TO THE WEST.", "TRASERO ES OESTE."};
     for (const Edition edition : {Edition::English, Edition::Spanish}) {
         for (const Case& c : cases) {
-            AtShed session(edition, c.chapter, {});
+            AtPlace session(edition, inChapter(c.chapter), {});
             session.playFrom(Step::Shed);
             Lines expected{"clear", "picture " + c.picture, "29 " + std::string(first.in(edition)),
                            "30 " + std::string(second.in(edition))};
@@ -61,87 +42,75 @@ TEST(Shed, PictureAndChapterLineFollowTheChapterInBothEditions) {
 }
 
 TEST(Shed, RowsAnswerByChapterAndEdition) {
-    const std::string ending = "picture final.grh";
     const std::string locked = "THE DOOR IS LOCKED";
     const std::string closed = "THE DOOR IS CLOSED";
     const std::string notNeeded = "YOU DON'T NEED IT";
     const std::string shared = "I DON'T UNDERSTAND";
     const std::string cannotGo = "YOU CAN'T GO THAT WAY";
     const std::string cerrada = "LA PUERTA ESTA CERRADA";
-    struct Case {
-        Edition edition;
-        float chapter;
-        std::string line;
-        std::string answer;  // the first row or picture after the line
-    };
-    const std::vector<Case> cases{
-        {Edition::English, 0, "open door", locked},
-        {Edition::English, 4, "OPEN DOOR", locked},
-        {Edition::English, 5, "OPEN DOOR", "THE DOOR IS ALREADY OPEN"},
-        {Edition::English, 3, "N", locked},
-        {Edition::English, 0, "NORTH", locked},
-        {Edition::English, 4, "N", cannotGo},
-        {Edition::English, 5, "NORTH", ending},
-        // The locked door takes the Spanish words for down, the open door the English ones.
-        {Edition::English, 0, "A", locked},
-        {Edition::English, 2, "ABAJO", locked},
-        {Edition::English, 1, "D", shared},
-        {Edition::English, 3, "DOWN", shared},
-        {Edition::English, 5, "A", shared},
-        {Edition::English, 5, "ABAJO", shared},
-        {Edition::English, 5, "d", ending},
-        {Edition::English, 5, "DOWN", ending},
-        {Edition::English, 5, "ENTER SHED", ending},
-        {Edition::English, 1, "ENTER SHED", closed},
-        {Edition::English, 4, "ENTER SHED", shared},
-        {Edition::English, 4, "A", shared},
-        {Edition::English, 5, "LOOK SHED", closed},
-        {Edition::English, 0, "TAKE BALL", shared},
-        {Edition::English, 1, "TAKE BALL", notNeeded},
-        {Edition::English, 1, "TAKE HAM", shared},
-        {Edition::English, 2, "TAKE HAM", notNeeded},
-        {Edition::English, 2, "TAKE CAT", shared},
-        {Edition::English, 5, "TAKE CAT", notNeeded},
-        {Edition::English, 3, "TAKE CATAPULT", shared},
-        {Edition::English, 4, "TAKE CATAPULT", "IT'S TOO HEAVY"},
-        {Edition::English, 5, "LOOK CATAPULT", "HOW SUSPICIOUS"},
-        {Edition::English, 4, "W", "picture backyard.grh"},
-        {Edition::English, 5, "WEST", "picture backyard5.grh"},
-        {Edition::Spanish, 0, "ABRIR PUERTA", cerrada},
-        {Edition::Spanish, 5, "ABRIR PUERTA", "LA PUERTA ESTA ABIERTA YA"},
-        {Edition::Spanish, 2, "NORTE", cerrada},
-        {Edition::Spanish, 2, "A", cerrada},
-        {Edition::Spanish, 3, "ABAJO", cerrada},
-        {Edition::Spanish, 1, "ENTRAR NAVE", cerrada},
-        {Edition::Spanish, 4, "NORTE", "NO SE PUEDE IR POR ESE CAMINO"},
-        {Edition::Spanish, 5, "N", ending},
-        {Edition::Spanish, 5, "A", ending},
-        {Edition::Spanish, 5, "ABAJO", ending},
-        {Edition::Spanish, 5, "ENTRAR NAVE", ending},
-        {Edition::Spanish, 5, "D", "NO ENTIENDO"},
-        {Edition::Spanish, 5, "MIRAR NAVE", cerrada},
-        {Edition::Spanish, 3, "TOMAR GATO", "NO LO NECISTA"},
-        {Edition::Spanish, 4, "TOMAR CATAPULTA", "ES DEMASIADO PESADO"},
-        {Edition::Spanish, 4, "MIRAR CATAPULTA", "QUE EXTRANO"},
-        {Edition::Spanish, 0, "W", "QUE GRINGO!"},
-        {Edition::Spanish, 0, "O", "picture backyard.grh"},
-        {Edition::Spanish, 1, "OESTE", "picture backyard.grh"},
-    };
-    for (const Case& c : cases) {
-        AtShed session(c.edition, c.chapter, {c.line});
-        session.game.state.greetingShown = 1;
-        session.playFrom(Step::Shed);
-        const std::string prompt = c.edition == Edition::English ? "COMMAND? " : "COMANDO? ";
-        const int row = c.chapter == 0 ? 31 : 32;  // below the description
-        Lines after = session.console.since(std::to_string(row) + " " + prompt + c.line);
-        ASSERT_GE(after.size(), 2u) << c.line;
-        if (after[1] == "clear") after.erase(after.begin());
-        EXPECT_EQ(withoutRow(after[1]), c.answer) << c.chapter << " " << c.line;
-    }
+    const Edition english = Edition::English;
+    const Edition spanish = Edition::Spanish;
+    expectAnswers(Step::Shed,
+                  {
+                      {english, "open door", locked, inChapter(0)},
+                      {english, "OPEN DOOR", locked, inChapter(4)},
+                      {english, "OPEN DOOR", "THE DOOR IS ALREADY OPEN", inChapter(5)},
+                      {english, "N", locked, inChapter(3)},
+                      {english, "NORTH", locked, inChapter(0)},
+                      {english, "N", cannotGo, inChapter(4)},
+                      // The locked door takes the Spanish words for down, the open
+                      // door the English ones.
+                      {english, "A", locked, inChapter(0)},
+                      {english, "ABAJO", locked, inChapter(2)},
+                      {english, "D", shared, inChapter(1)},
+                      {english, "DOWN", shared, inChapter(3)},
+                      {english, "A", shared, inChapter(5)},
+                      {english, "ABAJO", shared, inChapter(5)},
+                      {english, "ENTER SHED", closed, inChapter(1)},
+                      {english, "ENTER SHED", shared, inChapter(4)},
+                      {english, "A", shared, inChapter(4)},
+                      {english, "LOOK SHED", closed, inChapter(5)},
+                      {english, "TAKE BALL", shared, inChapter(0)},
+                      {english, "TAKE BALL", notNeeded, inChapter(1)},
+                      {english, "TAKE HAM", shared, inChapter(1)},
+                      {english, "TAKE HAM", notNeeded, inChapter(2)},
+                      {english, "TAKE CAT", shared, inChapter(2)},
+                      {english, "TAKE CAT", notNeeded, inChapter(5)},
+                      {english, "TAKE CATAPULT", shared, inChapter(3)},
+                      {english, "TAKE CATAPULT", "IT'S TOO HEAVY", inChapter(4)},
+                      {english, "LOOK CATAPULT", "HOW SUSPICIOUS", inChapter(5)},
+                      {spanish, "ABRIR PUERTA", cerrada, inChapter(0)},
+                      {spanish, "ABRIR PUERTA", "LA PUERTA ESTA ABIERTA YA", inChapter(5)},
+                      {spanish, "NORTE", cerrada, inChapter(2)},
+                      {spanish, "A", cerrada, inChapter(2)},
+                      {spanish, "ABAJO", cerrada, inChapter(3)},
+                      {spanish, "ENTRAR NAVE", cerrada, inChapter(1)},
+                      {spanish, "NORTE", "NO SE PUEDE IR POR ESE CAMINO", inChapter(4)},
+                      {spanish, "D", "NO ENTIENDO", inChapter(5)},
+                      {spanish, "MIRAR NAVE", cerrada, inChapter(5)},
+                      {spanish, "TOMAR GATO", "NO LO NECISTA", inChapter(3)},
+                      {spanish, "TOMAR CATAPULTA", "ES DEMASIADO PESADO", inChapter(4)},
+                      {spanish, "MIRAR CATAPULTA", "QUE EXTRANO", inChapter(4)},
+                      {spanish, "W", "QUE GRINGO!", inChapter(0)},
+                  });
+    expectMoves(Step::Shed, {
+                                {english, "NORTH", Step::Ending, inChapter(5)},
+                                {english, "d", Step::Ending, inChapter(5)},
+                                {english, "DOWN", Step::Ending, inChapter(5)},
+                                {english, "ENTER SHED", Step::Ending, inChapter(5)},
+                                {english, "W", Step::Backyard, inChapter(4)},
+                                {english, "WEST", Step::Backyard, inChapter(5)},
+                                {spanish, "N", Step::Ending, inChapter(5)},
+                                {spanish, "A", Step::Ending, inChapter(5)},
+                                {spanish, "ABAJO", Step::Ending, inChapter(5)},
+                                {spanish, "ENTRAR NAVE", Step::Ending, inChapter(5)},
+                                {spanish, "O", Step::Backyard, inChapter(0)},
+                                {spanish, "OESTE", Step::Backyard, inChapter(1)},
+                            });
 }
 
 TEST(Shed, LookPrintsFromTheCursorAndOnlyTheRowTestAfterInputBlanks) {
-    AtShed session(Edition::English, 4, {"LOOK", "LOOK", "look", "LOOK SHED"});
+    AtPlace session(Edition::English, inChapter(4), {"LOOK", "LOOK", "look", "LOOK SHED"});
     session.playFrom(Step::Shed);
     EXPECT_EQ(session.console.since("picture shed5.grh"),
               (Lines{"picture shed5.grh", "29 YOU ARE IN FRONT OF THE SHED. THE ENTRANCE IS NORTH.",
@@ -169,7 +138,7 @@ TEST(Shed, EveryLineCountsTheRockDownTo1AndNoFurther) {
         {0, {"", ""}, 0}, {-1, {"", ""}, -1},
     };
     for (const Case& c : cases) {
-        AtShed session(Edition::English, 4, c.typed);
+        AtPlace session(Edition::English, inChapter(4), c.typed);
         session.game.state.rockCountdown = c.before;
         session.playFrom(Step::Shed);
         EXPECT_EQ(session.game.state.rockCountdown, c.after) << c.before;
@@ -200,7 +169,7 @@ TEST(Ending, TwoFinalScreensThenTheEndStepInBothEditions) {
           "29 VIVA LA ESPANA!", "31 PRESIONE ENTRAR PARA CONTINUAR.", "32 ? QUIT", "end"}},
     };
     for (const Case& c : cases) {
-        AtShed session(c.edition, 5, c.typed);
+        AtPlace session(c.edition, inChapter(5), c.typed);
         session.playFrom(Step::Shed);
         EXPECT_TRUE(session.ended);
         EXPECT_EQ(session.console.since(c.shown.front()), c.shown);

@@ -8,8 +8,6 @@
 namespace game::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 TEST(TitleScreen, ShowsLogoWelcomeLinesAndPromptInBothEditions) {
     Session english(Edition::English);
     english.playFrom(Step::Title);

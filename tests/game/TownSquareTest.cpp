@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "AtPlace.hpp"
+#include "Play.hpp"
 
 namespace game::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 const std::string crash = "****BOOOOOOOM**** YOU HEAR A LOUD CRASH OUTSIDE.";
-const StateSetUp chapter4 = [](GameState& s) { s.chapter = 4; };
+const StateSetUp chapter4 = inChapter(4);
 
 TEST(TownSquare, EachPlaceDrawsItsPictureAndDescribesItselfInBothEditions) {
     struct Case {
@@ -54,7 +52,8 @@ TEST(TownSquare, EachPlaceDrawsItsPictureAndDescribesItselfInBothEditions) {
           "30 HAY UN MENSAJE ESCRITO EN LA SANGRE. PARECE SER", "31 UN NUMERO."}},
     };
     for (const Case& c : cases) {
-        InPlace session(c.edition, c.place, c.setUp, {});
+        AtPlace session(c.edition, c.setUp, {});
+        session.playFrom(c.place);
         EXPECT_EQ(session.transcript(), c.transcript) << c.transcript[1];
     }
 }
@@ -160,17 +159,18 @@ TEST(TownSquare, TheBloodReadsTheKeypadNumberOnOneRow) {
         {Edition::Spanish, "LEER SANGRE", "EL MENSAJE DICE EL NUMERO 7 "},
     };
     for (const Case& c : cases) {
-        InPlace session(c.edition, Step::RuinedSquare,
-                        [](GameState& s) { s.chapter = 4, s.keypadNumber = 7; }, {c.command});
+        AtPlace session(c.edition, [](GameState& s) { s.chapter = 4, s.keypadNumber = 7; },
+                        {c.command});
+        session.playFrom(Step::RuinedSquare);
         EXPECT_EQ(session.transcript().back(), "33 " + c.row) << c.command;
         EXPECT_EQ(session.console.row(), 34) << c.command;
     }
 }
 
 TEST(TownSquare, RuinsCountDownWithoutACrashAndTheFrontCrashes) {
-    InPlace ruins(Edition::English, Step::RuinedSquare,
-                  [](GameState& s) { s.chapter = 4, s.rockCountdown = 3; },
+    AtPlace ruins(Edition::English, [](GameState& s) { s.chapter = 4, s.rockCountdown = 3; },
                   {"NUBES", "NUBES", "NUBES", "NUBES"});
+    ruins.playFrom(Step::RuinedSquare);
     EXPECT_EQ(ruins.console.since("32 COMMAND? NUBES"),
               (Lines{"32 COMMAND? NUBES", "33  2 ", "34 COMMAND? NUBES", "35  1 ",
                      "36 COMMAND? NUBES", "37  0 ", "38 COMMAND? NUBES", "29  0 "}));
@@ -180,14 +180,15 @@ TEST(TownSquare, RuinsCountDownWithoutACrashAndTheFrontCrashes) {
                            "29 YOU ARE IN FRONT OF ZIRO'S HOUSE. THE ENTRANCE",
                            "30 IS NORTH. THE TOWN SQUARE IS WEST AND THE ROAD", "31 LEADS EAST."};
     // Leaving the ruins east at 2: the front finds 1 on entry.
-    InPlace east(Edition::English, Step::RuinedSquare,
-                 [](GameState& s) { s.chapter = 4, s.rockCountdown = 2; }, {"EAST"});
+    AtPlace east(Edition::English, [](GameState& s) { s.chapter = 4, s.rockCountdown = 2; },
+                 {"EAST"});
+    east.playFrom(Step::RuinedSquare);
     Lines expected = frontEntry;
     expected.push_back("32 " + crash);
     EXPECT_EQ(east.console.since("clear"), expected);
 
-    InPlace front(Edition::Spanish, Step::FrontOfHouse, [](GameState& s) { s.rockCountdown = 2; },
-                  {"XYZZY", "XYZZY"});
+    AtPlace front(Edition::Spanish, [](GameState& s) { s.rockCountdown = 2; }, {"XYZZY", "XYZZY"});
+    front.playFrom(Step::FrontOfHouse);
     EXPECT_EQ(front.console.since("32 COMANDO? XYZZY"),
               (Lines{"32 COMANDO? XYZZY", "33 NO ENTIENDO",
                      "34 ****BOOOOOOOM**** USTED ESCUCHA UN GOLPE FUERTE.", "35 COMANDO? XYZZY",
@@ -195,18 +196,20 @@ TEST(TownSquare, RuinsCountDownWithoutACrashAndTheFrontCrashes) {
     EXPECT_EQ(front.game.state.crashHappened, 1);
     EXPECT_EQ(front.game.state.rockCountdown, 0);
 
-    InPlace square(Edition::English, Step::TownSquare, [](GameState& s) { s.rockCountdown = 3; },
-                   {"NUBES"});
+    AtPlace square(Edition::English, [](GameState& s) { s.rockCountdown = 3; }, {"NUBES"});
+    square.playFrom(Step::TownSquare);
     EXPECT_EQ(square.transcript().back(), "33  3 ");
 }
 
 TEST(TownSquare, LookBlanksInTheRuinsButNotInTheFront) {
-    InPlace front(Edition::English, Step::FrontOfHouse, nullptr, {"SING", "SING", "LOOK"});
+    AtPlace front(Edition::English, nullptr, {"SING", "SING", "LOOK"});
+    front.playFrom(Step::FrontOfHouse);
     EXPECT_EQ(front.console.since("36 COMMAND? LOOK"),
               (Lines{"36 COMMAND? LOOK", "37 YOU ARE IN FRONT OF ZIRO'S HOUSE. THE ENTRANCE",
                      "38 IS NORTH. THE TOWN SQUARE IS WEST AND THE ROAD", "39 LEADS EAST."}));
 
-    InPlace ruins(Edition::English, Step::RuinedSquare, chapter4, {"SING", "SING", "LOOK"});
+    AtPlace ruins(Edition::English, chapter4, {"SING", "SING", "LOOK"});
+    ruins.playFrom(Step::RuinedSquare);
     EXPECT_EQ(ruins.console.since("36 COMMAND? LOOK"),
               (Lines{"36 COMMAND? LOOK", "29 A HUGE ROCK HAS DESTROYED THE TOWNSQUARE.",
                      "30 THERE IS A MESSAGE WRITTEN IN BLOOD. IT LOOKS LIKE", "31 A NUMBER."}));

@@ -13,6 +13,8 @@
 
 #include "console/Fixtures.hpp"
 #include "console/PngBytes.hpp"
+#include "console/sdl/PngDecoder.hpp"
+#include "console/sdl/TtfFonts.hpp"
 
 namespace console {
 namespace {
@@ -39,12 +41,6 @@ ChildEnd inChild(const std::string& errorFile, const std::function<int()>& body)
     return {WIFEXITED(status), WEXITSTATUS(status), std::filesystem::file_size(errorFile)};
 }
 
-void writeFile(const std::string& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
-
 TEST(DamagedPictures, FailToLoadPromptlyAndGiveTheErrorBoxWhenDrawn) {
     PictureFolder folder;
     const Bytes shortBackground = pngChunk("bKGD", {0});
@@ -64,15 +60,12 @@ TEST(DamagedPictures, FailToLoadPromptlyAndGiveTheErrorBoxWhenDrawn) {
         {"picture.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ';'}},
     };
     std::vector<std::string> files;
-    for (const auto& c : cases) {
-        files.push_back(folder.path(c.name));
-        writeFile(files.back(), c.bytes);
-    }
+    for (const auto& c : cases) files.push_back(folder.write(c.name, c.bytes));
     files.push_back(folder.path("missing.grh"));
 
     for (const std::string& file : files) {
         const ChildEnd end = inChild(folder.path("stderr.txt"), [&file] {
-            ConsoleOnScreen screen;
+            ConsoleOnScreen screen(sdl::pngDecoder(), sdl::ttfFonts(), fontFile());
             const Handle picture = screen.console.loadImage(file);
             screen.platform.answers = {true};
             screen.console.putImage(40, 0, picture, 1280);

@@ -117,14 +117,69 @@ TEST_F(KeyboardTest, EachKeyReachesTheRingOnce) {
         {"key releases",
          {keyUp(SDLK_a, SDL_SCANCODE_A), keyUp(SDLK_RETURN, SDL_SCANCODE_RETURN)},
          {}},
-        // The system's own repeats are dropped with their text: the console times its own.
-        {"system repeat",
-         {keyDown(SDLK_a, SDL_SCANCODE_A), text("a"), keyDown(SDLK_a, SDL_SCANCODE_A, 0, 1),
-          text("a"), keyDown(SDLK_RETURN, SDL_SCANCODE_RETURN, 0, 1)},
-         {"a"}},
     };
     for (const auto& c : cases) {
         feed(c.events);
+        EXPECT_EQ(ring(), c.expected) << c.name;
+    }
+}
+
+// SDL flags a press that follows the same key's release within 2 ms as a repeat and drops
+// the release; the system's own repeats of a held key come flagged too, but only after its
+// repeat delay. Each case starts long after the one before and ends with the focus lost.
+TEST_F(KeyboardTest, PressesFlaggedAsRepeatsAreTypedOnlySoonAfterTheKeysPress) {
+    const SDL_Event shift = keyDown(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT);
+    const SDL_Event shiftAgain = keyDown(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, 1);
+    const SDL_Event o = keyDown(SDLK_o, SDL_SCANCODE_O);
+    const SDL_Event oAgain = keyDown(SDLK_o, SDL_SCANCODE_O, KMOD_NONE, 1);
+    const SDL_Event k = keyDown(SDLK_k, SDL_SCANCODE_K);
+    const SDL_Event kAgain = keyDown(SDLK_k, SDL_SCANCODE_K, KMOD_NONE, 1);
+    const SDL_Event space = keyDown(SDLK_SPACE, SDL_SCANCODE_SPACE);
+    const SDL_Event enter = keyDown(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    const SDL_Event enterAgain = keyDown(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, 1);
+    struct Batch {
+        std::uint32_t after;  // milliseconds since the case began
+        std::vector<SDL_Event> events;
+    };
+    const struct {
+        const char* name;
+        std::vector<Batch> batches;
+        Keys expected;
+    } cases[] = {
+        {"doubled and tripled letters pasted",
+         {{0,
+           {o, text("o"), oAgain, text("o"), k, text("k"), kAgain, text("k"), kAgain, text("k")}}},
+         {"o", "o", "k", "k", "k"}},
+        // A burst hides the release of a key that comes again a few keys later.
+        {"key again after others",
+         {{0, {k, text("k"), space, text(" "), kAgain, text("k")}}},
+         {"k", " ", "k"}},
+        {"Shift let go and pressed again",
+         {{0,
+           {shift, keyDown(SDLK_o, SDL_SCANCODE_O, KMOD_LSHIFT), text("O"), shiftAgain,
+            keyDown(SDLK_o, SDL_SCANCODE_O, KMOD_LSHIFT, 1), text("O")}}},
+         {"O", "O"}},
+        {"Enter twice", {{0, {enter, enterAgain}}}, {"\r", "\r"}},
+        {"press again a few batches later",
+         {{0, {o, text("o")}}, {100, {oAgain, text("o")}}, {200, {oAgain, text("o")}}},
+         {"o", "o", "o"}},
+        // The console repeats a held key itself, from 500 ms on.
+        {"system repeats of a held key",
+         {{0, {o, text("o")}},
+          {250, {oAgain, text("o")}},
+          {280, {oAgain, text("o")}},
+          {300, {keyUp(SDLK_o, SDL_SCANCODE_O)}}},
+         {"o"}},
+        {"the key after a system repeat",
+         {{0, {enter}}, {300, {enterAgain, k, text("k")}}},
+         {"\r", "k"}},
+        {"key held as the window got the focus", {{0, {oAgain, text("o")}}}, {}},
+    };
+    std::uint32_t start = 0;
+    for (const auto& c : cases) {
+        start += 10000;
+        for (const Batch& batch : c.batches) feed(batch.events, start + batch.after);
+        feed({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, start + 400);
         EXPECT_EQ(ring(), c.expected) << c.name;
     }
 }
@@ -186,25 +241,32 @@ TEST_F(KeyboardTest, AltEnterStepsTheDisplayModeAndNeverEndsALine) {
 }
 
 TEST_F(KeyboardTest, AHeldKeyRepeatsAfter500MsThenEvery30Ms) {
+    EXPECT_EQ(keyboard.nextRepeatDue(), std::nullopt);
     feed({keyDown(SDLK_a, SDL_SCANCODE_A), text("a")}, 1000);
     EXPECT_EQ(ring(), Keys{"a"});
     const struct {
         std::uint32_t now;
+        std::vector<SDL_Event> events;
         Keys expected;
-    } checks[] = {{1499, {}},
-                  {1500, {"a"}},
-                  {1529, {}},
-                  {1530, {"a"}},
-                  {1560, {"a"}},
+        std::uint32_t nextDue;
+    } checks[] = {{1499, {}, {}, 1500},
+                  {1500, {}, {"a"}, 1530},
+                  {1529, {}, {}, 1530},
+                  {1530, {}, {"a"}, 1560},
+                  // The system's own repeats move nothing.
+                  {1540, {keyDown(SDLK_a, SDL_SCANCODE_A, KMOD_NONE, 1), text("a")}, {}, 1560},
+                  {1560, {}, {"a"}, 1590},
                   // A late check types one repeat, not the ones it missed.
-                  {1700, {"a"}},
-                  {1729, {}},
-                  {1730, {"a"}}};
+                  {1700, {}, {"a"}, 1730},
+                  {1729, {}, {}, 1730},
+                  {1730, {}, {"a"}, 1760}};
     for (const auto& check : checks) {
-        feed({}, check.now);
+        feed(check.events, check.now);
         EXPECT_EQ(ring(), check.expected) << check.now;
+        EXPECT_EQ(keyboard.nextRepeatDue(), check.nextDue) << check.now;
     }
     feed({keyUp(SDLK_a, SDL_SCANCODE_A)}, 1740);
+    EXPECT_EQ(keyboard.nextRepeatDue(), std::nullopt);
     feed({}, 3000);
     EXPECT_EQ(ring(), Keys{});
 }

@@ -169,12 +169,12 @@ class Frame:
 
 
 class Xvfb:
-    def __init__(self):
+    def __init__(self, *options):
         read_end, write_end = os.pipe()
         self.display = None
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", *options],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL, start_new_session=True)
         os.close(write_end)
@@ -258,11 +258,10 @@ class Xvfb:
         window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
         self.display.sync()
 
-    def press(self, keysym):
+    def press(self, keysym, pause=True):
         """Presses and releases a key through XTest, with Shift where the keysym needs it.
-        SDL takes a release followed within 2 ms by a press of the same key for the system's
-        key repeat, and a repeat types nothing: so each release is seen through by the server
-        before the next press comes a few milliseconds later."""
+        As a person types, each release is seen through by the server before the next press
+        comes a few milliseconds later; without the pause keys follow at once, as pasted."""
         keycode = self.display.keysym_to_keycode(keysym)
         if keycode == 0:
             raise WindowTestFailure(f"no key types keysym {keysym:#x}")
@@ -274,12 +273,14 @@ class Xvfb:
         xtest.fake_input(self.display, X.KeyRelease, keycode)
         if shift:
             xtest.fake_input(self.display, X.KeyRelease, shift_keycode)
-        self.display.sync()
-        time.sleep(0.005)
+        if pause:
+            self.display.sync()
+            time.sleep(0.005)
 
-    def type(self, text):
+    def type(self, text, pause=True):
         for ch in text:
-            self.press(ord(ch))  # the keysyms of printable ASCII are its codes
+            self.press(ord(ch), pause)  # the keysyms of printable ASCII are its codes
+        self.display.sync()
 
     def close_window(self, window):
         """What a close button does: ask the window to delete itself."""

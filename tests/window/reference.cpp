@@ -11,11 +11,13 @@
 #include "console/Font.hpp"
 #include "console/Pictures.hpp"
 #include "console/TextLayout.hpp"
+#include "console/sdl/PngDecoder.hpp"
+#include "console/sdl/TtfFonts.hpp"
 
 namespace {
 
 int printGlyphs(const char* file) {
-    const auto font = console::Font::load(file, 14, "dontblend");
+    const auto font = console::Font::load(console::sdl::ttfFonts(), file, 14, "dontblend");
     if (!font) {
         std::fprintf(stderr, "cannot load %s\n", file);
         return 1;
@@ -36,7 +38,7 @@ int printGlyphs(const char* file) {
 }
 
 int printPicture(const char* file) {
-    console::PictureFiles files;
+    console::PictureFiles files(console::sdl::pngDecoder());
     const auto picture = files.load(file);
     if (!picture) {
         std::fprintf(stderr, "cannot load %s\n", file);
