@@ -73,7 +73,11 @@ void Display::present(int width, int height,
     if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
     // A streaming texture of 32-bit pixels keeps its rows 4-byte aligned: these rows touch.
     if (pitch == width * 4) {
-        copyImage({static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(width * height)});
+        const std::span<std::uint32_t> image(static_cast<std::uint32_t*>(pixels),
+                                             static_cast<std::size_t>(width * height));
+        copyImage(image);
+        // The window's pad byte stays 0 whatever the image's alpha.
+        for (std::uint32_t& pixel : image) pixel &= 0x00FFFFFFu;
     }
     SDL_UnlockTexture(texture_.get());
     // Only a window of another size than the image has borders to blank.

@@ -71,11 +71,11 @@ class ConsoleLoop {
     // Until the program has ended one way or another.
     void run() {
         while (!shared_.programEnded()) {
-            handleEvents();
             if (const auto box = shared_.pendingBox()) showBox(*box);
             if (const auto tone = shared_.takeTone()) tone_.play(tone->hertz, tone->seconds);
             if (const auto title = shared_.takeTitle()) display_.setTitle(*title);
             if (presentWanted() && Clock::now() >= nextPresent_) present();
+            handleEvents();
         }
     }
 
@@ -209,24 +209,13 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
     const bool wayland =
         std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
-        return sdlInitFailed;
-    }
-    const AtScopeEnd<SDL_Quit> sdl;
     if (TTF_Init() != 0) return ttfInitFailed;
     const AtScopeEnd<TTF_Quit> ttf;
 
-    // SDL's event wait ends when another thread adds an event to its queue.
-    const Uint32 wakeEvent = SDL_RegisterEvents(1);
-    SharedState shared([wakeEvent] {
-        SDL_Event event{};
-        event.type = wakeEvent;
-        return SDL_PushEvent(&event) == 1;
-    });
+    // The script starts at once: it loads its font and first pictures while SDL's video starts.
+    SharedState shared;
     SdlPlatform platform(shared);
     ScreenConsole console(platform, pngDecoder(), ttfFonts());
-    ConsoleLoop loop(shared, console, options, wakeEvent);
     std::promise<void> scriptDone;
     std::future<void> scriptEnded = scriptDone.get_future();
     std::thread scriptThread;
@@ -239,18 +228,34 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
         std::fprintf(stderr, "Unable to create thread: %s\n", error.what());
         return EXIT_FAILURE;
     }
-    loop.run();
-    shared.requestStop();
-    if (scriptEnded.wait_for(scriptUnwinding) == std::future_status::timeout) {
-        // The script is stuck where no stop reaches it, inside a library call say: the process
-        // ends without destroying what that thread still uses.
-        const int status = shared.exitStatus();
-        std::fflush(nullptr);
-        outputFiles.reset();
-        std::_Exit(status);
+    const auto stopScript = [&](int status) {
+        shared.requestStop();
+        if (scriptEnded.wait_for(scriptUnwinding) == std::future_status::timeout) {
+            // The script is stuck where no stop reaches it, inside a library call say: the
+            // process ends without destroying what that thread still uses.
+            std::fflush(nullptr);
+            outputFiles.reset();
+            std::_Exit(status);
+        }
+        scriptThread.join();
+        return status;
+    };
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
+        return stopScript(sdlInitFailed);
     }
-    scriptThread.join();
-    return shared.exitStatus();
+    const AtScopeEnd<SDL_Quit> sdl;
+    // SDL's event wait ends when another thread adds an event to its queue.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    shared.wakeMainWith([wakeEvent] {
+        SDL_Event event{};
+        event.type = wakeEvent;
+        return SDL_PushEvent(&event) == 1;
+    });
+    ConsoleLoop loop(shared, console, options, wakeEvent);
+    loop.run();
+    return stopScript(shared.exitStatus());
 }
 
 }  // namespace console::sdl

@@ -19,6 +19,11 @@ void SharedState::handOver(Change change) {
     wakeSent_ = false;
 }
 
+void SharedState::wakeMainWith(std::function<bool()> wakeMain) {
+    const std::lock_guard lock(mutex_);
+    wakeMain_ = std::move(wakeMain);
+}
+
 void SharedState::pushKey(Key key) {
     {
         const std::lock_guard lock(mutex_);

@@ -28,11 +28,11 @@ struct ToneRequest {
 
 class SharedState {
   public:
-    // `wakeMain` sends the main thread its wake event; false when it could not, and the next
-    // hand-over tries again.
-    explicit SharedState(std::function<bool()> wakeMain = {}) : wakeMain_(std::move(wakeMain)) {}
-
     // Main thread.
+    // From now on hand-overs call `wakeMain` to send the main thread its wake event; it is
+    // false when it could not, and the next hand-over tries again. Set once, before the main
+    // thread first waits: what was handed over before it is found at the loop's first pass.
+    void wakeMainWith(std::function<bool()> wakeMain);
     void pushKey(Key key);
     void pause();
     // True when a pause was on; the key press that ended it reaches nobody.
@@ -75,7 +75,7 @@ class SharedState {
     template <typename Change>
     void handOver(Change change);
 
-    const std::function<bool()> wakeMain_;
+    std::function<bool()> wakeMain_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     // Unbounded: a key typed or pasted faster than the script reads is never dropped.
