@@ -129,6 +129,29 @@ TEST(Program, TypedKeysReachLineInputOnceEach) {
     }
 }
 
+TEST(Program, AHeldKeyRepeatsWhileTheLoopWaitsForEvents) {
+    std::string line;
+    const int status = runProgram(
+        argv0,
+        [&](Console& console) {
+            setUpScreen(console);
+            pushCharacter('a');
+            // Held with no event coming: only the loop's own timing types the repeats,
+            // from 500 ms on, every 30 ms.
+            std::this_thread::sleep_for(800ms);
+            SDL_Event release{};
+            release.type = SDL_KEYUP;
+            release.key.keysym.scancode = SDL_SCANCODE_A;
+            push(release);
+            pushEnter();
+            console.readLine(line);
+        },
+        inProcess());
+    EXPECT_EQ(status, 0);
+    EXPECT_GE(line.size(), 3u) << line;
+    EXPECT_EQ(line.find_first_not_of('a'), std::string::npos) << line;
+}
+
 TEST(Program, CloseAndBreakEndTheProgramWithoutActingOnTheLine) {
     const struct {
         const char* name;

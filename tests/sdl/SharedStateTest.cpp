@@ -3,6 +3,7 @@
 // the main thread.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 
 #include "console/Console.hpp"
@@ -74,18 +75,56 @@ TEST(SharedState, KeysWaitInOrderUntilReadOrDiscarded) {
 TEST(SharedState, TheMainThreadAnswersTheBox) {
     for (const bool answer : {true, false}) {
         SharedState shared;
+        std::atomic<int> wakes = 0;
+        shared.wakeMainWith([&] { return ++wakes > 0; });
         EXPECT_FALSE(shared.pendingBox());
         expectHeldUntil(
             [&] {
                 EXPECT_EQ(shared.showBox({"caption", "text", true}), answer);
             },
             [&] {
+                EXPECT_EQ(wakes, 1);
                 ASSERT_TRUE(shared.pendingBox());
                 EXPECT_EQ(shared.pendingBox()->caption, "caption");
                 shared.answerBox(answer);
                 EXPECT_FALSE(shared.pendingBox());
             });
     }
+}
+
+TEST(SharedState, OneWakeEventAtATimeReachesTheMainThread) {
+    SharedState shared;
+    int wakes = 0;
+    bool delivered = true;
+    // Handed over before the main thread first waits: its first pass finds it.
+    shared.setTitle("Untitled");
+    shared.wakeMainWith([&] {
+        ++wakes;
+        return delivered;
+    });
+    EXPECT_EQ(wakes, 0);
+
+    shared.frameChanged();
+    shared.setTitle("Mirvosa, Vodor?");
+    shared.playTone({783.99, 0.2});
+    EXPECT_EQ(wakes, 1);
+    shared.wakeTaken();
+    // A frame known to have changed wakes nobody until the main thread has taken it.
+    shared.frameChanged();
+    EXPECT_EQ(wakes, 1);
+    EXPECT_TRUE(shared.takeFrameChange());
+    EXPECT_FALSE(shared.takeFrameChange());
+    shared.frameChanged();
+    EXPECT_EQ(wakes, 2);
+
+    // A wake event that could not be sent is tried again at the next hand-over.
+    shared.wakeTaken();
+    delivered = false;
+    shared.setTitle("a");
+    delivered = true;
+    shared.endProgram();
+    shared.setTitle("b");
+    EXPECT_EQ(wakes, 4);
 }
 
 TEST(SharedState, TheMainThreadTakesTheLatestToneOnce) {

@@ -1,14 +1,15 @@
-"""The programs as the system starts them: through a symbolic link or the search path, from
-another working directory."""
+"""The programs as the system starts them (through a symbolic link, from another working
+directory) and as they stand idle."""
 
 import os
 import subprocess
 import tempfile
+import time
 import types
 import unittest
 from pathlib import Path
 
-from harness import Game, ProgramFolder, Xvfb, seconds
+from harness import FULL_BAR, Game, ProgramFolder, Xvfb, seconds
 from screens import ENGLISH_TITLE
 from window_tests import BIN_DIR, reference
 
@@ -50,6 +51,28 @@ class StartedThroughALink(unittest.TestCase):
         self.assertTrue(stderr.startswith("Unable to init SDL: "), stderr)
         self.assertEqual(sorted(os.listdir(self.links)), ["mirvosa", "mirvosa-english"])
         self.assertEqual(os.listdir(self.working), [])
+
+
+class IdlePrompt(unittest.TestCase):
+    def test_the_cursor_bar_blinks_with_nothing_typed(self):
+        # No event reaches the window here: only the script's drawing wakes it to show a blink.
+        xvfb = Xvfb()
+        self.addCleanup(xvfb.close)
+        folder = ProgramFolder(BIN_DIR)
+        self.addCleanup(folder.close)
+        game = Game(xvfb, reference(), folder, "mirvosa-english")
+        self.addCleanup(game.program.stop)
+        game.wait_screen(ENGLISH_TITLE, picture="logo.grh")
+        prompt_row = max(ENGLISH_TITLE)
+        bar_column = len(reference().text(ENGLISH_TITLE[prompt_row]))
+        seen = set()
+        deadline = time.monotonic() + seconds(3)
+        while len(seen) < 2 and time.monotonic() < deadline:
+            seen.add(xvfb.capture(game.window).columns(prompt_row)[bar_column])
+            time.sleep(0.05)
+        self.assertEqual(seen, {0, FULL_BAR})
+        game.close()
+        self.assertEqual(game.program.status(), 0, game.program.output())
 
 
 if __name__ == "__main__":
