@@ -35,9 +35,9 @@ void setUpScreen(Console& console) {
     console.clearScreen(opaque(0, 0, 0));
 }
 
-// Scripts start before SDL's video: their events wait for SDL's event queue.
+// Scripts start before SDL's video, which takes text input only once it is up.
 void push(SDL_Event event) {
-    while (SDL_WasInit(SDL_INIT_EVENTS) == 0) std::this_thread::sleep_for(1ms);
+    while (SDL_WasInit(SDL_INIT_VIDEO) == 0) std::this_thread::sleep_for(1ms);
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
