@@ -20,13 +20,14 @@ int ignoreWakeUpOfAGoneWindow(::Display* display, XErrorEvent* error) {
 // before the window goes may reach the server after it: the error that comes back is
 // harmless, but Xlib's handler, which SDL calls on, would end the process with status 1.
 void keepLateWakeUpsHarmless() {
-    // Xlib is there only where SDL's X11 driver has loaded it.
+    // Xlib is looked up, not linked: where it is not loaded there is no X connection to mind.
     void* const xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (xlib == nullptr) return;
     using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
     if (const auto setErrorHandler =
             reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"))) {
-        passOnXError = setErrorHandler(ignoreWakeUpOfAGoneWindow);
+        const XErrorHandler previous = setErrorHandler(ignoreWakeUpOfAGoneWindow);
+        if (previous != ignoreWakeUpOfAGoneWindow) passOnXError = previous;
     }
     dlclose(xlib);
 }

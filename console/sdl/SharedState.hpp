@@ -29,9 +29,9 @@ struct ToneRequest {
 class SharedState {
   public:
     // Main thread.
-    // From now on hand-overs call `wakeMain` to send the main thread its wake event; it is
-    // false when it could not, and the next hand-over tries again. Set once, before the main
-    // thread first waits: what was handed over before it is found at the loop's first pass.
+    // From now on hand-overs call `wakeMain` to send the main thread its wake event, which
+    // returns false when it could not: the next hand-over tries again. Set once, before the
+    // main thread first waits; what was handed over before is found at the loop's first pass.
     void wakeMainWith(std::function<bool()> wakeMain);
     void pushKey(Key key);
     void pause();
