@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <new>
+#include <utility>
 
 #include "console/Clock.hpp"
 
@@ -19,11 +20,18 @@ constexpr int reservedSlots = 2;
 }  // namespace
 
 // Holds the frame for one drawing step of the script thread, and tells the platform once the
-// step has changed it and let it go.
+// step has changed it and let it go. A step changes every row unless it names its rows.
 class ScreenConsole::FrameLock {
   public:
-    explicit FrameLock(ScreenConsole& console)
-        : platform_(console.platform_), lock_(console.frameMutex_) {}
+    explicit FrameLock(ScreenConsole& console, PixelRows rows = {0, screenHeight})
+        : platform_(console.platform_), lock_(console.frameMutex_) {
+        PixelRows& changed = console.changed_;
+        if (changed.top >= changed.bottom) {
+            changed = rows;
+        } else {
+            changed = {std::min(changed.top, rows.top), std::max(changed.bottom, rows.bottom)};
+        }
+    }
     ~FrameLock() {
         lock_.unlock();
         platform_.frameChanged();
@@ -216,7 +224,8 @@ std::string ScreenConsole::inputLine(LineTarget target) {
     bool barShown = false;
     const auto showBar = [&](bool show) {
         if (show == barShown) return;
-        const FrameLock frameLock(*this);
+        const int top = (layout.row() - 1) * rowHeight;
+        const FrameLock frameLock(*this, {top, top + rowHeight});
         screen.invertCursorBar();
         barShown = show;
     };
@@ -295,6 +304,20 @@ void ScreenConsole::end() {
 void ScreenConsole::copyFrame(std::span<Argb> frame) {
     const std::lock_guard lock(frameMutex_);
     current_->copyTo(frame);
+}
+
+ScreenConsole::PixelRows ScreenConsole::copyChanges(std::span<Argb> frame) {
+    const std::lock_guard lock(frameMutex_);
+    const PixelRows rows = std::exchange(changed_, PixelRows{});
+    if (rows.top == 0 && rows.bottom == screenHeight) {
+        current_->copyTo(frame);
+        return rows;
+    }
+    // A blink of the bar: a few rows, pixel by pixel.
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        for (int x = 0; x < screenWidth; ++x) frame[y * screenWidth + x] = current_->pixel(x, y);
+    }
+    return rows;
 }
 
 }  // namespace console

@@ -52,6 +52,14 @@ class ScreenConsole final : public Console {
     // Safe from any thread: the screen image as it stands between two drawing steps, row by
     // row into screenWidth * screenHeight pixels.
     void copyFrame(std::span<Argb> frame);
+    // Pixel rows top to bottom - 1.
+    struct PixelRows {
+        int top = 0;
+        int bottom = 0;
+    };
+    // Likewise, but only the rows changed since the last such copy (all of them the first
+    // time), into a frame that holds that copy; which rows they were.
+    PixelRows copyChanges(std::span<Argb> frame);
 
     // For tests, on the script's thread.
     Argb pixel(int x, int y) const { return current_->pixel(x, y); }
@@ -76,6 +84,8 @@ class ScreenConsole final : public Console {
     // Guards the pixels of the shown screen image against the presenting pass; the script
     // thread holds it through each drawing step.
     std::mutex frameMutex_;
+    // The rows that copyChanges has still to copy: all of them but for a blink of the bar.
+    PixelRows changed_{0, screenHeight};
 
     std::unique_ptr<Screen> firstPage_;
     Screen* current_;

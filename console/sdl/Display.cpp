@@ -55,8 +55,8 @@ void Display::setTitle(std::string_view title) {
     if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
 }
 
-void Display::present(int width, int height,
-                      const std::function<void(std::span<std::uint32_t>)>& copyImage) {
+void Display::present(int width, int height, bool whole,
+                      const std::function<SDL_Rect(std::span<std::uint32_t>)>& copyImage) {
     if (!window_) {
         // The software renderer draws into the window's own pixels, put out by the X server
         // itself: no OpenGL driver and its threads behind a plain copy.
@@ -72,13 +72,17 @@ void Display::present(int width, int height,
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
+    SDL_Rect changed{0, 0, 0, 0};
     // A streaming texture of 32-bit pixels keeps its rows 4-byte aligned: these rows touch.
     if (pitch == width * 4) {
         const std::span<std::uint32_t> image(static_cast<std::uint32_t*>(pixels),
                                              static_cast<std::size_t>(width * height));
-        copyImage(image);
+        changed = copyImage(image);
         // The window's pad byte stays 0 whatever the image's alpha.
-        for (std::uint32_t& pixel : image) pixel &= 0x00FFFFFFu;
+        for (std::uint32_t& pixel : image.subspan(static_cast<std::size_t>(changed.y * width),
+                                                  static_cast<std::size_t>(changed.h * width))) {
+            pixel &= 0x00FFFFFFu;
+        }
     }
     SDL_UnlockTexture(texture_.get());
     // Only a window of another size than the image has borders to blank.
@@ -87,8 +91,16 @@ void Display::present(int width, int height,
     if (SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight) != 0 ||
         outputWidth != width || outputHeight != height) {
         SDL_RenderClear(renderer_.get());
+        whole = true;
     }
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    if (whole) {
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    } else if (changed.h > 0) {
+        // The window's pixels keep the rest since the last presentation.
+        SDL_RenderCopy(renderer_.get(), texture_.get(), &changed, &changed);
+    } else {
+        return;
+    }
     SDL_RenderPresent(renderer_.get());
 }
 

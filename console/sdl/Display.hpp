@@ -28,9 +28,11 @@ class Display {
 
     void setTitle(std::string_view title);
     // The window opens at the first presentation and takes the image's size. `copyImage`
-    // writes the image's rows, one after the other, straight into the window's texture.
-    void present(int width, int height,
-                 const std::function<void(std::span<std::uint32_t>)>& copyImage);
+    // writes the image's rows that changed since it last did (all of them the first time),
+    // one after the other, straight into the window's texture, which keeps them, and returns
+    // the part it wrote. That part goes out, or the whole image when `whole`.
+    void present(int width, int height, bool whole,
+                 const std::function<SDL_Rect(std::span<std::uint32_t>)>& copyImage);
     void nextMode();
     // Null until the first presentation.
     SDL_Window* window() const { return window_.get(); }

@@ -21,6 +21,7 @@
 #include <span>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "console/ScreenConsole.hpp"
 #include "console/sdl/Display.hpp"
@@ -87,11 +88,13 @@ class ConsoleLoop {
     bool presentWanted() const { return windowOutdated_ || shared_.frameHasChanged(); }
 
     void present() {
-        windowOutdated_ = false;
         nextPresent_ = Clock::now() + framePeriod;
         shared_.takeFrameChange();
-        display_.present(screenWidth, screenHeight,
-                         [this](std::span<Argb> frame) { console_.copyFrame(frame); });
+        display_.present(screenWidth, screenHeight, std::exchange(windowOutdated_, false),
+                         [this](std::span<Argb> frame) {
+                             const ScreenConsole::PixelRows rows = console_.copyChanges(frame);
+                             return SDL_Rect{0, rows.top, screenWidth, rows.bottom - rows.top};
+                         });
     }
 
     // Sleeps until there is something to do, then handles every event waiting.
