@@ -306,6 +306,29 @@ TEST_F(ScreenConsoleTest, TheCursorBarBlinksEvery512Milliseconds) {
     EXPECT_EQ(console.pixel(19, 30 * 14 - 1), black);  // hidden once the line ends
 }
 
+TEST_F(ScreenConsoleTest, ACopyOfChangesTakesTheRowsChangedSinceTheLast) {
+    std::vector<Argb> window(static_cast<std::size_t>(screenWidth) * screenHeight);
+    const auto copy = [&] {
+        const ScreenConsole::PixelRows rows = console.copyChanges(window);
+        EXPECT_TRUE(window == frame());
+        return std::pair{rows.top, rows.bottom};
+    };
+    EXPECT_EQ(copy(), std::pair(0, screenHeight));
+    EXPECT_EQ(copy(), std::pair(0, 0));
+
+    console.setCursor(30, 20, 1);
+    std::vector<std::pair<int, int>> blinks;
+    platform.onWait = [&] { blinks.push_back(copy()); };
+    platform.idle(2);
+    platform.type("\r");
+    std::string line;
+    console.readLine(line);
+    // The bar shows, hides and shows again on text row 30: pixel rows 406 to 419.
+    EXPECT_EQ(blinks, (std::vector<std::pair<int, int>>(3, {406, 420})));
+    // The line's end is a step of every row.
+    EXPECT_EQ(copy(), std::pair(0, screenHeight));
+}
+
 TEST_F(ScreenConsoleTest, StoppingEndsInputWithoutTouchingTheTarget) {
     platform.type("quit");
     platform.onWait = [&] { platform.stopRequested = platform.keys.size() == 1; };
