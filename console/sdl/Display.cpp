@@ -4,21 +4,27 @@
 #include <X11/Xproto.h>
 #include <dlfcn.h>
 
+#include <atomic>
+
 namespace console::sdl {
 
 namespace {
 
-XErrorHandler passOnXError = nullptr;
+std::atomic<XErrorHandler> passOnXError = nullptr;
 
 int ignoreWakeUpOfAGoneWindow(::Display* display, XErrorEvent* error) {
     if (error->request_code == X_SendEvent && error->error_code == BadWindow) return 0;
-    return passOnXError != nullptr ? passOnXError(display, error) : 0;
+    const XErrorHandler passOn = passOnXError;
+    return passOn != nullptr ? passOn(display, error) : 0;
 }
 
+}  // namespace
+
 // SDL ends the main thread's event wait with an X event that it sends the window through a
-// connection of its own, even from the main thread as it handles events. One sent just
-// before the window goes may reach the server after it: the error that comes back is
-// harmless, but Xlib's handler, which SDL calls on, would end the process with status 1.
+// connection of its own. One sent just before the window goes may come back as an error only
+// when SDL closes that connection at the very end, after it has put back the error handler
+// it found at start-up: so ours must be the one it finds. The error is harmless, but Xlib's
+// own handler would end the process with status 1.
 void keepLateWakeUpsHarmless() {
     // Xlib is looked up, not linked: where it is not loaded there is no X connection to mind.
     void* const xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
@@ -32,8 +38,6 @@ void keepLateWakeUpsHarmless() {
     dlclose(xlib);
 }
 
-}  // namespace
-
 DisplayMode nextDisplayMode(DisplayMode current, bool secondDiffers) {
     switch (current) {
         case DisplayMode::Window:
@@ -44,10 +48,6 @@ DisplayMode nextDisplayMode(DisplayMode current, bool secondDiffers) {
             break;
     }
     return DisplayMode::Window;
-}
-
-Display::~Display() {
-    if (window_) keepLateWakeUpsHarmless();
 }
 
 void Display::setTitle(std::string_view title) {

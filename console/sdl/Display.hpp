@@ -19,12 +19,14 @@ enum class DisplayMode { Window, FullScreen, SecondFullScreen };
 // and back to the window.
 DisplayMode nextDisplayMode(DisplayMode current, bool secondDiffers);
 
+// Before SDL starts its video: see the definition.
+void keepLateWakeUpsHarmless();
+
 class Display {
   public:
     Display() = default;
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
-    ~Display();
 
     void setTitle(std::string_view title);
     // The window opens at the first presentation and takes the image's size. `copyImage`

@@ -244,6 +244,7 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
         return status;
     };
 
+    keepLateWakeUpsHarmless();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
         return stopScript(sdlInitFailed);
