@@ -1,7 +1,8 @@
 // Start-up, the console loop and the way out. The main thread owns everything of SDL's
 // video and audio. It sleeps in SDL's event wait until an event, a hand-over from the script
 // thread (a changed frame, a caption, a tone, a message box, the end) or the next key repeat;
-// it presents a changed frame at once but at most once per 60 Hz frame, and it plays the tones
+// it presents a changed frame as soon as the script waits (or a frame after the change while
+// the script keeps drawing), at most once per 60 Hz frame, and it plays the tones
 // and shows the message boxes that the script thread asks for, since SDL wants them on its
 // main thread and the thread of their parent window.
 #include "console/sdl/Program.hpp"
@@ -75,7 +76,7 @@ class ConsoleLoop {
             if (const auto box = shared_.pendingBox()) showBox(*box);
             if (const auto tone = shared_.takeTone()) tone_.play(tone->hertz, tone->seconds);
             if (const auto title = shared_.takeTitle()) display_.setTitle(*title);
-            if (presentWanted() && Clock::now() >= nextPresent_) present();
+            if (presentDue()) present();
             handleEvents();
         }
     }
@@ -84,11 +85,22 @@ class ConsoleLoop {
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration framePeriod = std::chrono::microseconds(16'667);
 
-    // The window opens at the script's first drawing.
-    bool presentWanted() const { return windowOutdated_ || shared_.frameHasChanged(); }
+    // The window opens at the script's first drawing. A change goes out as soon as the script
+    // waits, so that a whole answer shows at once, or a frame after it was seen while the script
+    // keeps drawing; never more than once a frame.
+    Clock::time_point presentTime() {
+        if (windowOutdated_) return nextPresent_;
+        if (!shared_.frameHasChanged()) return Clock::time_point::max();
+        if (!changeSeen_) changeSeen_ = Clock::now();
+        if (shared_.scriptSettled()) return nextPresent_;
+        return std::max(nextPresent_, *changeSeen_ + framePeriod);
+    }
+
+    bool presentDue() { return Clock::now() >= presentTime(); }
 
     void present() {
         nextPresent_ = Clock::now() + framePeriod;
+        changeSeen_.reset();
         shared_.takeFrameChange();
         display_.present(screenWidth, screenHeight, std::exchange(windowOutdated_, false),
                          [this](std::span<Argb> frame) {
@@ -109,11 +121,10 @@ class ConsoleLoop {
     }
 
     // Milliseconds until the next presentation or key repeat is due; -1 for none.
-    int waitTime() const {
+    int waitTime() {
         std::optional<std::int64_t> wait;
-        if (presentWanted()) {
-            wait =
-                std::chrono::ceil<std::chrono::milliseconds>(nextPresent_ - Clock::now()).count();
+        if (const Clock::time_point at = presentTime(); at != Clock::time_point::max()) {
+            wait = std::chrono::ceil<std::chrono::milliseconds>(at - Clock::now()).count();
         }
         if (const auto due = keyboard_.nextRepeatDue()) {
             const std::int64_t untilRepeat = static_cast<std::int32_t>(*due - SDL_GetTicks());
@@ -166,6 +177,7 @@ class ConsoleLoop {
                        }};
     bool windowOutdated_ = false;
     Clock::time_point nextPresent_;
+    std::optional<Clock::time_point> changeSeen_;
 };
 
 // What the script did not expect goes to standard error and into a critical box, and the
@@ -212,11 +224,23 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
     const bool wayland =
         std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
+    keepLateWakeUpsHarmless();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
+        return sdlInitFailed;
+    }
+    const AtScopeEnd<SDL_Quit> sdl;
     if (TTF_Init() != 0) return ttfInitFailed;
     const AtScopeEnd<TTF_Quit> ttf;
 
-    // The script starts at once: it loads its font and first pictures while SDL's video starts.
     SharedState shared;
+    // SDL's event wait ends when another thread adds an event to its queue.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    shared.wakeMainWith([wakeEvent] {
+        SDL_Event event{};
+        event.type = wakeEvent;
+        return SDL_PushEvent(&event) == 1;
+    });
     SdlPlatform platform(shared);
     ScreenConsole console(platform, pngDecoder(), ttfFonts());
     std::promise<void> scriptDone;
@@ -231,35 +255,19 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
         std::fprintf(stderr, "Unable to create thread: %s\n", error.what());
         return EXIT_FAILURE;
     }
-    const auto stopScript = [&](int status) {
-        shared.requestStop();
-        if (scriptEnded.wait_for(scriptUnwinding) == std::future_status::timeout) {
-            // The script is stuck where no stop reaches it, inside a library call say: the
-            // process ends without destroying what that thread still uses.
-            std::fflush(nullptr);
-            outputFiles.reset();
-            std::_Exit(status);
-        }
-        scriptThread.join();
-        return status;
-    };
-
-    keepLateWakeUpsHarmless();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
-        return stopScript(sdlInitFailed);
-    }
-    const AtScopeEnd<SDL_Quit> sdl;
-    // SDL's event wait ends when another thread adds an event to its queue.
-    const Uint32 wakeEvent = SDL_RegisterEvents(1);
-    shared.wakeMainWith([wakeEvent] {
-        SDL_Event event{};
-        event.type = wakeEvent;
-        return SDL_PushEvent(&event) == 1;
-    });
     ConsoleLoop loop(shared, console, options, wakeEvent);
     loop.run();
-    return stopScript(shared.exitStatus());
+    shared.requestStop();
+    if (scriptEnded.wait_for(scriptUnwinding) == std::future_status::timeout) {
+        // The script is stuck where no stop reaches it, inside a library call say: the process
+        // ends without destroying what that thread still uses.
+        const int status = shared.exitStatus();
+        std::fflush(nullptr);
+        outputFiles.reset();
+        std::_Exit(status);
+    }
+    scriptThread.join();
+    return shared.exitStatus();
 }
 
 }  // namespace console::sdl

@@ -7,12 +7,12 @@
 namespace console::sdl {
 
 template <typename Change>
-void SharedState::handOver(Change change) {
-    bool wake = false;
+void SharedState::handOver(Change change, bool wake) {
     {
         const std::lock_guard lock(mutex_);
         change();
-        wake = wakeMain_ && !std::exchange(wakeSent_, true);
+        wake = wake && wakeMain_ && !wakeSent_;
+        if (wake) wakeSent_ = true;
     }
     if (!wake || wakeMain_()) return;
     const std::lock_guard lock(mutex_);
@@ -105,9 +105,20 @@ void SharedState::answerBox(bool yes) {
     changed_.notify_all();
 }
 
+void SharedState::settle() {
+    handOver([this] { settled_ = true; }, frameChanged_.load());
+}
+
+bool SharedState::scriptSettled() const {
+    const std::lock_guard lock(mutex_);
+    return settled_;
+}
+
 std::optional<Key> SharedState::waitKey(std::chrono::milliseconds timeout) {
+    settle();
     std::unique_lock lock(mutex_);
     changed_.wait_for(lock, timeout, [this] { return stopRequested_ || !keys_.empty(); });
+    settled_ = false;
     throwIfStopped();
     if (keys_.empty()) return std::nullopt;
     const Key key = keys_.front();
@@ -122,13 +133,21 @@ void SharedState::discardKeys() {
 
 void SharedState::checkpoint() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return stopRequested_ || !paused_; });
+    if (paused_ && !stopRequested_) {
+        lock.unlock();
+        settle();
+        lock.lock();
+        changed_.wait(lock, [this] { return stopRequested_ || !paused_; });
+        settled_ = false;
+    }
     throwIfStopped();
 }
 
 void SharedState::sleep(std::chrono::milliseconds duration) {
+    settle();
     std::unique_lock lock(mutex_);
     changed_.wait_for(lock, duration, [this] { return stopRequested_; });
+    settled_ = false;
     throwIfStopped();
 }
 

@@ -51,6 +51,8 @@ class SharedState {
     std::optional<MessageBox> pendingBox() const;
     void answerBox(bool yes);
     bool frameHasChanged() const { return frameChanged_.load(); }
+    // True while the script waits (for a key, a pause or a sleep): what it drew is complete.
+    bool scriptSettled() const;
     // True when the frame has changed since it was last taken; taken before it is copied, so
     // a change made during the copy is shown again.
     bool takeFrameChange() { return frameChanged_.exchange(false); }
@@ -70,10 +72,12 @@ class SharedState {
 
   private:
     void throwIfStopped() const;
-    // Makes the change under the mutex, then wakes the main thread unless a wake event is on
-    // its way already.
+    // Makes the change under the mutex, then wakes the main thread when `wake` unless a wake
+    // event is on its way already.
     template <typename Change>
-    void handOver(Change change);
+    void handOver(Change change, bool wake = true);
+    // Before the script waits: a frame it has changed can go out at once.
+    void settle();
 
     std::function<bool()> wakeMain_;
     mutable std::mutex mutex_;
@@ -85,6 +89,7 @@ class SharedState {
     bool programEnded_ = false;
     int exitStatus_ = 0;
     bool wakeSent_ = false;
+    bool settled_ = false;
     std::optional<std::string> title_;
     std::optional<ToneRequest> tone_;
     std::optional<MessageBox> box_;

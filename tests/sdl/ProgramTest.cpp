@@ -35,9 +35,7 @@ void setUpScreen(Console& console) {
     console.clearScreen(opaque(0, 0, 0));
 }
 
-// Scripts start before SDL's video, which takes text input only once it is up.
 void push(SDL_Event event) {
-    while (SDL_WasInit(SDL_INIT_VIDEO) == 0) std::this_thread::sleep_for(1ms);
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
