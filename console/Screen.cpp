@@ -62,8 +62,8 @@ Argb Screen::pixel(int x, int y) const {
     return row(y)[x];
 }
 
-void Screen::copyTo(std::span<Argb> frame) const {
-    for (int y = 0; y < screenHeight; ++y) {
+void Screen::copyTo(std::span<Argb> frame, int top, int bottom) const {
+    for (int y = top; y < bottom; ++y) {
         std::copy_n(row(y), screenWidth, frame.begin() + static_cast<std::ptrdiff_t>(at(0, y)));
     }
 }

@@ -32,8 +32,9 @@ class Screen final : public TextSurface {
     // The line input's cursor bar at the text cursor; drawing it twice restores the pixels.
     void invertCursorBar();
     Argb pixel(int x, int y) const;
-    // The image row by row, as it shows.
-    void copyTo(std::span<Argb> frame) const;
+    // Pixel rows [top, bottom) of the image, as it shows, to the same rows of a frame of the
+    // image's size.
+    void copyTo(std::span<Argb> frame, int top = 0, int bottom = screenHeight) const;
 
     struct Snapshot {
         std::vector<Argb> pixels;

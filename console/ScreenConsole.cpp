@@ -309,14 +309,7 @@ void ScreenConsole::copyFrame(std::span<Argb> frame) {
 ScreenConsole::PixelRows ScreenConsole::copyChanges(std::span<Argb> frame) {
     const std::lock_guard lock(frameMutex_);
     const PixelRows rows = std::exchange(changed_, PixelRows{});
-    if (rows.top == 0 && rows.bottom == screenHeight) {
-        current_->copyTo(frame);
-        return rows;
-    }
-    // A blink of the bar: a few rows, pixel by pixel.
-    for (int y = rows.top; y < rows.bottom; ++y) {
-        for (int x = 0; x < screenWidth; ++x) frame[y * screenWidth + x] = current_->pixel(x, y);
-    }
+    current_->copyTo(frame, rows.top, rows.bottom);
     return rows;
 }
 

@@ -1,7 +1,8 @@
 // The console over a screen image of pixels: every operation the script calls, with text,
 // pictures, line input and the error box; the machine behind it reached through a Platform,
-// and the libraries that decode pictures and render glyphs through their own interfaces. The script
-// thread calls the operations; the presenting pass on the main thread takes frames with copyFrame.
+// and the libraries that decode pictures and render glyphs through their own interfaces. The
+// script thread calls the operations; the presenting pass on the main thread takes the changed
+// rows of each frame with copyChanges.
 #pragma once
 
 #include <memory>
