@@ -105,9 +105,13 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         const Clock::time_point start = Clock::now();
-        const std::string command = "'" + fs::absolute(argv[0]).string() + "' --once " +
-                                    std::to_string(start.time_since_epoch().count()) + " '" +
-                                    program + "'";
+        const std::string command = std::string("'")
+                                        .append(fs::absolute(argv[0]).string())
+                                        .append("' --once ")
+                                        .append(std::to_string(start.time_since_epoch().count()))
+                                        .append(" '")
+                                        .append(program)
+                                        .append("'");
         const std::unique_ptr<std::FILE, decltype(&pclose)> child(popen(command.c_str(), "r"),
                                                                   pclose);
         double time = 0;
