@@ -48,6 +48,8 @@ class PromptWatch final : public console::Console {
         console_.printText(text, lineBreak);
     }
     void nextZone() override { console_.nextZone(); }
+    void blankRows(int top, int bottom) override { console_.blankRows(top, bottom); }
+    void setScrollTop(int row) override { console_.setScrollTop(row); }
     void readLine(std::string&) override { reachedPrompt(); }
     void readNumber(float&) override { reachedPrompt(); }
     float timer() override { return console_.timer(); }
