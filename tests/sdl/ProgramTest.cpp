@@ -80,9 +80,18 @@ void pushWindowClose() {
     push(event);
 }
 
+// The options of a program run in the tests' process. The real program gives up on a script
+// that has not unwound a second after the way out and ends the process; a busy machine may run
+// the script that late, so the tests give it half a minute.
+ProgramOptions patient() {
+    ProgramOptions options;
+    options.scriptUnwinding = 30s;
+    return options;
+}
+
 // The tests' stand-in for a program beside the data files.
 ProgramOptions inProcess() {
-    ProgramOptions options;
+    ProgramOptions options = patient();
     options.outputFiles = false;
     const char* folder = std::getenv("MIRVOSA_BIN_DIR");
     options.folder = folder != nullptr ? folder : ".";
@@ -239,7 +248,7 @@ class ProgramFolder : public ::testing::Test {
     void TearDown() override { fs::remove_all(folder); }
 
     ProgramOptions inFolder() const {
-        ProgramOptions options;
+        ProgramOptions options = patient();
         options.folder = folder;
         return options;
     }
@@ -312,7 +321,7 @@ TEST_F(ProgramFolder, WhatStandsInTheOutputFilesPlaceIsReplacedAndWhatItLedToKep
 TEST_F(ProgramFolder, AFolderThatCannotBeWrittenKeepsTheInheritedStreams) {
     // Not even root may make files in /proc.
     ::testing::internal::CaptureStderr();
-    ProgramOptions options;
+    ProgramOptions options = patient();
     options.folder = "/proc";
     EXPECT_EQ(runProgram(
                   argv0, [](Console&) { std::fprintf(stderr, "kept\n"); }, options),
@@ -346,6 +355,9 @@ TEST_F(ProgramFolder, AScriptStuckWhereNoStopReachesItDoesNotHoldTheWayOut) {
         {
             // A way out that waits for ever fails here instead of hanging the run.
             ::alarm(30);
+            // The real program's wait.
+            ProgramOptions options = inFolder();
+            options.scriptUnwinding = ProgramOptions().scriptUnwinding;
             std::exit(runProgram(
                 argv0,
                 [](Console&) {
@@ -353,7 +365,7 @@ TEST_F(ProgramFolder, AScriptStuckWhereNoStopReachesItDoesNotHoldTheWayOut) {
                     pushWindowClose();
                     std::promise<void>().get_future().wait();
                 },
-                inFolder()));
+                options));
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(read("stdout.txt"), "before\n");
