@@ -43,8 +43,6 @@ constexpr int sdlInitFailed = 100;
 constexpr int boxNotShown = 101;
 constexpr int scriptFailed = 102;
 constexpr int ttfInitFailed = 7000;
-// How long the way out waits for a stopped script to unwind.
-constexpr std::chrono::seconds scriptUnwinding{1};
 
 // The folder of the program file itself, however it was started: through a link, the search
 // path, a relative path or from another working directory.
@@ -272,7 +270,7 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
     ConsoleLoop loop(shared, console, options, wakeEvent);
     loop.run();
     shared.requestStop();
-    if (scriptEnded.wait_for(scriptUnwinding) == std::future_status::timeout) {
+    if (scriptEnded.wait_for(options.scriptUnwinding) == std::future_status::timeout) {
         // The script is stuck where no stop reaches it, inside a library call say: the process
         // ends without destroying what that thread still uses.
         const int status = shared.exitStatus();

@@ -2,6 +2,7 @@
 // thread of its own and sees only the console.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,6 +20,9 @@ struct ProgramOptions {
     bool outputFiles = true;
     // The folder of the data and output files; empty for the program's own.
     std::filesystem::path folder;
+    // How long the way out waits for a stopped script to unwind before the process ends
+    // without it. Tests on a busy machine give it longer.
+    std::chrono::milliseconds scriptUnwinding{1000};
 };
 
 // Runs the script on the console and returns the program's exit status. `argv0` places the

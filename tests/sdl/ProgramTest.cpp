@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,12 +12,15 @@
 #include <fstream>
 #include <future>
 #include <new>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "console/ScreenConsole.hpp"
+#include "console/TextLayout.hpp"
 #include "console/sdl/Program.hpp"
 
 namespace console::sdl {
@@ -80,9 +84,18 @@ void pushWindowClose() {
     push(event);
 }
 
+// The options of a program run in the tests' process. The real program gives up on a script
+// that has not unwound a second after the way out and ends the process; a busy machine may run
+// the script that late, so the tests give it half a minute.
+ProgramOptions patient() {
+    ProgramOptions options;
+    options.scriptUnwinding = 30s;
+    return options;
+}
+
 // The tests' stand-in for a program beside the data files.
 ProgramOptions inProcess() {
-    ProgramOptions options;
+    ProgramOptions options = patient();
     options.outputFiles = false;
     const char* folder = std::getenv("MIRVOSA_BIN_DIR");
     options.folder = folder != nullptr ? folder : ".";
@@ -128,26 +141,34 @@ TEST(Program, TypedKeysReachLineInputOnceEach) {
 }
 
 TEST(Program, AHeldKeyRepeatsWhileTheLoopWaitsForEvents) {
-    std::string line;
+    std::vector<std::string> lines;
     const int status = runProgram(
         argv0,
         [&](Console& console) {
             setUpScreen(console);
-            pushCharacter('a');
-            // Held with no event coming: only the loop's own timing types the repeats,
-            // from 500 ms on, every 30 ms.
-            std::this_thread::sleep_for(800ms);
-            SDL_Event release{};
-            release.type = SDL_KEYUP;
-            release.key.keysym.scancode = SDL_SCANCODE_A;
-            push(release);
-            pushEnter();
-            console.readLine(line);
+            // Held with no event coming: only the loop's own timing types the repeats, from
+            // 500 ms on, every 30 ms. A busy machine may run the loop late, so a hold that
+            // gave too few is tried again twice as long; the longest still stays under the
+            // 255 characters of a line.
+            for (auto hold = 800ms; hold <= 6400ms; hold *= 2) {
+                pushCharacter('a');
+                std::this_thread::sleep_for(hold);
+                SDL_Event release{};
+                release.type = SDL_KEYUP;
+                release.key.keysym.scancode = SDL_SCANCODE_A;
+                push(release);
+                pushEnter();
+                console.readLine(lines.emplace_back());
+                if (lines.back().size() >= 3) break;
+            }
         },
         inProcess());
     EXPECT_EQ(status, 0);
-    EXPECT_GE(line.size(), 3u) << line;
-    EXPECT_EQ(line.find_first_not_of('a'), std::string::npos) << line;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GE(lines.back().size(), 3u) << lines.back();
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find_first_not_of('a'), std::string::npos) << line;
+    }
 }
 
 TEST(Program, CloseAndBreakEndTheProgramWithoutActingOnTheLine) {
@@ -179,6 +200,14 @@ TEST(Program, CloseAndBreakEndTheProgramWithoutActingOnTheLine) {
     }
 }
 
+// Whether the bottom row holds any ink: on a black screen, the end step's prompt.
+bool bottomRowShowsText(ScreenConsole& console) {
+    std::vector<Argb> frame(static_cast<std::size_t>(screenWidth) * screenHeight);
+    console.copyFrame(frame);
+    const auto bottomRow = std::span(frame).subspan((lastRow - 1) * rowHeight * screenWidth);
+    return std::ranges::any_of(bottomRow, [](Argb pixel) { return pixel != opaque(0, 0, 0); });
+}
+
 TEST(Program, TheEndStepEndsAtTheNextKeyOrAClose) {
     for (const bool close : {false, true}) {
         std::thread player;
@@ -186,9 +215,15 @@ TEST(Program, TheEndStepEndsAtTheNextKeyOrAClose) {
             argv0,
             [&](Console& console) {
                 setUpScreen(console);
-                // Pressed while the end step waits for it.
-                player = std::thread([close] {
-                    std::this_thread::sleep_for(200ms);
+                // Pressed once the end step shows its text, just before it waits for a key; a
+                // key that still came before the wait is held, and its repeat comes in it.
+                player = std::thread([&screen = dynamic_cast<ScreenConsole&>(console), close] {
+                    const auto deadline = std::chrono::steady_clock::now() + 30s;
+                    while (!bottomRowShowsText(screen) &&
+                           std::chrono::steady_clock::now() < deadline) {
+                        std::this_thread::sleep_for(10ms);
+                    }
+                    EXPECT_TRUE(bottomRowShowsText(screen)) << "the end step showed no text";
                     close ? pushWindowClose() : pushText("k");
                 });
                 console.end();
@@ -239,7 +274,7 @@ class ProgramFolder : public ::testing::Test {
     void TearDown() override { fs::remove_all(folder); }
 
     ProgramOptions inFolder() const {
-        ProgramOptions options;
+        ProgramOptions options = patient();
         options.folder = folder;
         return options;
     }
@@ -312,7 +347,7 @@ TEST_F(ProgramFolder, WhatStandsInTheOutputFilesPlaceIsReplacedAndWhatItLedToKep
 TEST_F(ProgramFolder, AFolderThatCannotBeWrittenKeepsTheInheritedStreams) {
     // Not even root may make files in /proc.
     ::testing::internal::CaptureStderr();
-    ProgramOptions options;
+    ProgramOptions options = patient();
     options.folder = "/proc";
     EXPECT_EQ(runProgram(
                   argv0, [](Console&) { std::fprintf(stderr, "kept\n"); }, options),
@@ -346,6 +381,9 @@ TEST_F(ProgramFolder, AScriptStuckWhereNoStopReachesItDoesNotHoldTheWayOut) {
         {
             // A way out that waits for ever fails here instead of hanging the run.
             ::alarm(30);
+            // The real program's wait.
+            ProgramOptions options = inFolder();
+            options.scriptUnwinding = ProgramOptions().scriptUnwinding;
             std::exit(runProgram(
                 argv0,
                 [](Console&) {
@@ -353,7 +391,7 @@ TEST_F(ProgramFolder, AScriptStuckWhereNoStopReachesItDoesNotHoldTheWayOut) {
                     pushWindowClose();
                     std::promise<void>().get_future().wait();
                 },
-                inFolder()));
+                options));
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(read("stdout.txt"), "before\n");

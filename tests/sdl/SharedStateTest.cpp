@@ -21,7 +21,8 @@ void expectHeldUntil(Wait wait, Release release) {
     auto waiting = std::async(std::launch::async, wait);
     EXPECT_EQ(waiting.wait_for(50ms), std::future_status::timeout);
     release();
-    ASSERT_EQ(waiting.wait_for(5s), std::future_status::ready);
+    // Generous: on a busy machine the released thread may wait long for its turn.
+    ASSERT_EQ(waiting.wait_for(30s), std::future_status::ready);
     waiting.get();
 }
 

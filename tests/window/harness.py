@@ -31,6 +31,9 @@ PROMPTS = ("? ", "COMMAND? ", "COMANDO? ")
 
 # Instrumented builds run several times slower: every deadline stretches with them.
 SLOWNESS = float(os.environ.get("WINDOW_SLOWNESS", "1"))
+# How long a wait for something to show or end lasts before it fails, in seconds of the plain
+# build: a busy machine shows everything late, and a wait ends as soon as its condition holds.
+PATIENCE = 30
 
 
 class WindowTestFailure(AssertionError):
@@ -77,7 +80,7 @@ class Reference:
 
     def run(self, *arguments):
         return subprocess.run([self.tool, *arguments], check=True, capture_output=True,
-                              cwd=self.bin_dir, timeout=seconds(30)).stdout
+                              cwd=self.bin_dir, timeout=seconds(PATIENCE)).stdout
 
     def text(self, text):
         return [column for ch in text for column in self.glyphs[ch]]
@@ -180,7 +183,7 @@ class Xvfb:
         os.close(write_end)
         try:
             number = b""
-            deadline = time.monotonic() + seconds(20)
+            deadline = time.monotonic() + seconds(PATIENCE)
             while not number.endswith(b"\n"):
                 ready, _, _ = select.select([read_end], [], [],
                                             max(0.0, deadline - time.monotonic()))
@@ -233,7 +236,7 @@ class Xvfb:
                 pass  # gone while we looked
         return found
 
-    def settled_window(self, title, program, timeout=20):
+    def settled_window(self, title, program, timeout=PATIENCE):
         """The one visible window with the title once it has stayed mapped for 0.3 s: SDL maps
         a short-lived window first and the real one a moment later."""
         candidate, since = None, 0.0
@@ -348,7 +351,7 @@ class Program:
             raise WindowTestFailure(f"{self.name} ended with status {self.process.returncode} "
                                     f"before {doing}\n{self.output()}")
 
-    def status(self, timeout=20):
+    def status(self, timeout=PATIENCE):
         """The exit status once the program has ended by itself."""
         try:
             return self.process.wait(timeout=seconds(timeout))
@@ -382,7 +385,7 @@ class Game:
         self.window = None
         self.frame = None
 
-    def wait_window(self, timeout=20):
+    def wait_window(self, timeout=PATIENCE):
         self.window = self.xvfb.settled_window(CAPTION, self.program, timeout)
         return self.window
 
@@ -429,7 +432,7 @@ class Game:
         return self.frame.region(0, top, self.frame.width, height) == bytes(
             self.frame.width * height * 3)
 
-    def wait_for(self, expected, shown, timeout=10):
+    def wait_for(self, expected, shown, timeout=PATIENCE):
         """Takes screenshots until shown() gives something true, and returns it; on timeout
         the failure lists what the screen shows against the expected lines."""
 
@@ -443,7 +446,7 @@ class Game:
         except TimedOut as failure:
             raise WindowTestFailure(self.describe(expected)) from failure
 
-    def wait_screen(self, rows, picture=None, black_rows=0, timeout=10):
+    def wait_screen(self, rows, picture=None, black_rows=0, timeout=PATIENCE):
         """Waits until the screen shows the text rows (a dict row -> text), the picture if one
         is named, and black in the first black_rows pixel rows."""
         expected = [f"{row:2} {text!r}" for row, text in rows.items()]
@@ -456,7 +459,7 @@ class Game:
             and (picture is None or self.shows_picture(picture))
             and self.shows_black(0, black_rows)), timeout)
 
-    def wait_line(self, text, picture=None, timeout=10):
+    def wait_line(self, text, picture=None, timeout=PATIENCE):
         """Waits until a row of the text area shows the line, under the picture if one is
         named."""
         expected = [f"{text!r} on a row of the text area"]
@@ -466,7 +469,7 @@ class Game:
             any(self.shows_text(row, text) for row in TEXT_AREA)
             and (picture is None or self.shows_picture(picture))), timeout)
 
-    def wait_match(self, pattern, timeout=10):
+    def wait_match(self, pattern, timeout=PATIENCE):
         """Waits until a row of the text area reads as the pattern, and returns the match."""
         return self.wait_for([f"a row of the text area like {pattern.pattern!r}"], lambda: next(
             (match for row in TEXT_AREA

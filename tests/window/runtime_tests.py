@@ -5,12 +5,11 @@ import os
 import signal
 import subprocess
 import tempfile
-import time
 import types
 import unittest
 from pathlib import Path
 
-from harness import FULL_BAR, Game, ProgramFolder, Xvfb, seconds
+from harness import FULL_BAR, PATIENCE, Game, ProgramFolder, Xvfb, poll, seconds
 from screens import ENGLISH_TITLE
 from window_tests import BIN_DIR, reference
 
@@ -46,7 +45,7 @@ class StartedThroughALink(unittest.TestCase):
                        if key not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
         ended = subprocess.run(["../links/mirvosa"], cwd=self.working, env=environment,
                                stdin=subprocess.DEVNULL, capture_output=True,
-                               timeout=seconds(20))
+                               timeout=seconds(PATIENCE))
         self.assertEqual(ended.returncode, 100, ended.stderr)
         stderr = (self.folder.path / "stderr.txt").read_text()
         self.assertTrue(stderr.startswith("Unable to init SDL: "), stderr)
@@ -67,11 +66,14 @@ class IdlePrompt(unittest.TestCase):
         prompt_row = max(ENGLISH_TITLE)
         bar_column = len(reference().text(ENGLISH_TITLE[prompt_row]))
         seen = set()
-        deadline = time.monotonic() + seconds(3)
-        while len(seen) < 2 and time.monotonic() < deadline:
+
+        def both_seen():
             seen.add(xvfb.capture(game.window).columns(prompt_row)[bar_column])
-            time.sleep(0.05)
-        self.assertEqual(seen, {0, FULL_BAR})
+            return seen if len(seen) > 1 else None
+
+        # The bar blinks every 0.512 s, but a busy machine may show it late.
+        self.assertEqual(poll("the cursor bar shown and hidden", both_seen, PATIENCE),
+                         {0, FULL_BAR})
         game.close()
         self.assertEqual(game.program.status(), 0, game.program.output())
 

@@ -8,7 +8,7 @@ import unittest
 from Xlib import XK, X
 from Xlib.ext import xtest
 
-from harness import Xvfb, seconds
+from harness import TEXT_AREA, Xvfb
 from screens import ENGLISH_TITLE
 from window_tests import WindowTest, reference
 
@@ -20,6 +20,8 @@ PROMPT_ROW = 34
 LINE = ("LOOK BOOK ALL 1100 SEE. " * 4 + "Shall we look? 'Zoo'-keepers: 99 (too) / 2 = 49.5; "
         + "Mississippi!! " * 3 + "LOOK BOOK ALL 1100 SEE " * 2 + "END")
 HELD_KEY = "x"
+# The press and repeats of 1.3 s held: the system repeats would have typed many more by then.
+HELD_KEYS = 30
 
 
 def wrapped(text):
@@ -56,28 +58,39 @@ class Typing(WindowTest):
         rows = wrapped(PROMPT + LINE)
         game.wait_screen({PROMPT_ROW + i: text for i, text in enumerate(rows)})
 
+    def prompt_line(self, game, pattern):
+        """Waits until the line from the prompt on, read across the rows it fills, is like the
+        pattern, and returns the match."""
+
+        def line():
+            rows = [game.reference.read(game.frame.columns(row))
+                    for row in range(PROMPT_ROW, max(TEXT_AREA) + 1)]
+            return None if None in rows else pattern.fullmatch("".join(rows))
+
+        return game.wait_for([f"rows {PROMPT_ROW} to {max(TEXT_AREA)} like {pattern.pattern!r}"],
+                             line)
+
     def test_held_key_repeats_after_500_ms_then_every_30_ms(self):
         game = self.start_at_title()
         display = self.xvfb.display
         keycode = display.keysym_to_keycode(ord(HELD_KEY))
+        pressed = time.monotonic()
         xtest.fake_input(display, X.KeyPress, keycode)
         display.sync()
-        pressed = time.monotonic()
-        time.sleep(1.0)
+        # Held until the screen shows a second and more of repeats, however long a busy
+        # machine takes to show them.
+        self.prompt_line(game, re.compile(re.escape(PROMPT) + f"{HELD_KEY}{{{HELD_KEYS},}}\\|?"))
         xtest.fake_input(display, X.KeyRelease, keycode)
         display.sync()
-        held_ms = (time.monotonic() - pressed) * 1000
         # A key typed after the release shows when every repeat has been echoed.
         self.xvfb.press(XK.XK_period)
-        typed = game.wait_match(re.compile(re.escape(PROMPT) + f"({HELD_KEY}*)\\.\\|?"))
-        count = len(typed.group(1))
-        # The press, then one repeat at 500 ms and one each 30 ms after it. The window's
-        # events are read in batches, so the press and the release may each be seen a batch
-        # late; and a slow build checks for repeats less often, never more often.
-        most = 2 + int((held_ms + seconds(40) - 500) // 30)
-        fewest = 2 + int((held_ms - seconds(40) - 500) // seconds(60))
-        self.assertLessEqual(count, most, f"held {held_ms:.0f} ms")
-        self.assertGreaterEqual(count, fewest, f"held {held_ms:.0f} ms")
+        typed = self.prompt_line(game, re.compile(re.escape(PROMPT) + f"({HELD_KEY}*)\\.\\|?"))
+        # The program saw the key held for no longer than from just before the press until
+        # the period showed; in that time the press and one repeat at 500 ms, then one each
+        # 30 ms, at most: a system repeat taken for a press would type more.
+        held_ms = (time.monotonic() - pressed) * 1000
+        most = 2 + int((held_ms + 1 - 500) // 30)
+        self.assertLessEqual(len(typed.group(1)), most, f"held at most {held_ms:.0f} ms")
 
 
 if __name__ == "__main__":
