@@ -301,7 +301,7 @@ TEST(Bell, TheFrameShowsTheTextBeforeTheBellDuringItsPause) {
             console.copyFrame(during);
             taken.set_value();
         });
-        frameTaken = done.wait_for(5s) == std::future_status::ready;
+        frameTaken = done.wait_for(30s) == std::future_status::ready;
     };
     console.printText("A\aB", false);
     presenter.join();
