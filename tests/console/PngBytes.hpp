@@ -55,8 +55,8 @@ inline Bytes repeated(const Bytes& part, int times) {
     return bytes;
 }
 
-// The image data of 8-bit RGB rows: each row behind filter byte 0, the whole compressed.
-inline Bytes rgbImageData(const std::vector<Bytes>& rows) {
+// Image data: each row of packed samples behind filter byte 0, the whole compressed.
+inline Bytes compressedRows(const std::vector<Bytes>& rows) {
     Bytes filtered;
     for (const Bytes& row : rows) {
         filtered.push_back(0);

@@ -93,7 +93,7 @@ TEST(DamagedPictures, ThousandsOfChunksLoadPromptlyWithAShortLog) {
     PictureFolder folder;
     const Bytes signature = pngSignature();
     const Bytes header = pngHeader(2, 2);
-    const Bytes imageData = rgbImageData({{255, 0, 0, 0, 255, 0}, {0, 0, 255, 255, 255, 255}});
+    const Bytes imageData = compressedRows({{255, 0, 0, 0, 255, 0}, {0, 0, 255, 255, 255, 255}});
     const Bytes pixels = pngChunk("IDAT", imageData);
     const Bytes end = pngChunk("IEND", {});
     constexpr int many = 10000;
