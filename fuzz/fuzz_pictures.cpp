@@ -123,13 +123,13 @@ std::optional<Bytes> rows(const std::vector<Chunk>& all) {
             compressed.insert(compressed.end(), chunk.data.begin(), chunk.data.end());
         }
     }
-    uLongf size = 1 << 20;
-    Bytes raw(size);
-    if (::uncompress(raw.data(), &size, compressed.data(), compressed.size()) != Z_OK) {
+    // Made once: clearing a megabyte for every mutant would take most of the fuzzer's time.
+    static Bytes buffer(1 << 20);
+    uLongf size = buffer.size();
+    if (::uncompress(buffer.data(), &size, compressed.data(), compressed.size()) != Z_OK) {
         return std::nullopt;
     }
-    raw.resize(size);
-    return raw;
+    return Bytes(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
 }
 
 // New pixel rows in place of the IDATs: one IDAT where the first stood.
