@@ -76,17 +76,17 @@ class Drawing {
         bytes_.assign(signature.begin(), signature.end());
     }
 
-    bool hasImageData() const { return imageData_.has_value(); }
+    bool hasImageData() const { return imageData_ != 0; }
 
     void add(std::span<const std::uint8_t> chunk) {
         const std::span<const std::uint8_t> type = chunk.subspan(4, 4);
         if (isType(type, "IDAT")) {
-            if (!imageData_) imageData_ = openChunk("IDAT");
+            if (!hasImageData()) imageData_ = openChunk("IDAT");
             bytes_.insert(bytes_.end(), chunk.begin() + 8, chunk.end() - 4);
             return;
         }
         // Nothing after the image data changes how its pixels look.
-        if (imageData_) return;
+        if (hasImageData()) return;
         const auto kind =
             std::find_if(appearance.begin(), appearance.end(),
                          [type](std::string_view name) { return isType(type, name); });
@@ -96,7 +96,7 @@ class Drawing {
     }
 
     std::vector<std::uint8_t> end(std::span<const std::uint8_t> iend) {
-        closeChunk(*imageData_);
+        closeChunk(imageData_);
         bytes_.insert(bytes_.end(), iend.begin(), iend.end());
         return std::move(bytes_);
     }
@@ -121,7 +121,7 @@ class Drawing {
     }
 
     std::vector<std::uint8_t> bytes_;
-    std::optional<std::size_t> imageData_;  // where the one IDAT begins
+    std::size_t imageData_ = 0;  // where the one IDAT begins, past the signature
     std::array<bool, appearance.size()> kept_{};
 };
 
