@@ -48,6 +48,8 @@ class PromptWatch final : public console::Console {
         console_.printText(text, lineBreak);
     }
     void nextZone() override { console_.nextZone(); }
+    void blankRows(int top, int bottom) override { console_.blankRows(top, bottom); }
+    void setScrollTop(int row) override { console_.setScrollTop(row); }
     void readLine(std::string&) override { reachedPrompt(); }
     void readNumber(float&) override { reachedPrompt(); }
     float timer() override { return console_.timer(); }
@@ -105,9 +107,13 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         const Clock::time_point start = Clock::now();
-        const std::string command = "'" + fs::absolute(argv[0]).string() + "' --once " +
-                                    std::to_string(start.time_since_epoch().count()) + " '" +
-                                    program + "'";
+        const std::string command = std::string("'")
+                                        .append(fs::absolute(argv[0]).string())
+                                        .append("' --once ")
+                                        .append(std::to_string(start.time_since_epoch().count()))
+                                        .append(" '")
+                                        .append(program)
+                                        .append("'");
         const std::unique_ptr<std::FILE, decltype(&pclose)> child(popen(command.c_str(), "r"),
                                                                   pclose);
         double time = 0;

@@ -56,6 +56,12 @@ class Console {
     virtual void fitText(std::string_view text) = 0;
     virtual void printText(std::string_view text, bool lineBreak) = 0;
     virtual void nextZone() = 0;
+    // Fills text rows top to bottom black from edge to edge; the cursor stays where it is.
+    virtual void blankRows(int top, int bottom) = 0;
+    // A line break below the view then moves only the rows from `row` down, and the rows above
+    // it hold still, like a picture above a terminal. Selecting a font sets the whole view
+    // scrolling again.
+    virtual void setScrollTop(int row) = 0;
     virtual void readLine(std::string& target) = 0;
     virtual void readNumber(float& target) = 0;
     // Seconds since midnight in steps of 1/18.2 second.

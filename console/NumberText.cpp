@@ -28,7 +28,7 @@ std::string numberText(float value) {
         return sign + digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
     }
     std::string text = sign + digits.substr(0, 1);
-    if (count > 1) text += "." + digits.substr(1);
+    if (count > 1) text.append(".").append(digits, 1);
     char tail[16];
     std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return text + tail;

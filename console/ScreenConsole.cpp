@@ -206,6 +206,17 @@ void ScreenConsole::nextZone() {
     current_->layout().nextZone();
 }
 
+void ScreenConsole::blankRows(int top, int bottom) {
+    platform_.checkpoint();
+    const FrameLock frameLock(*this);
+    current_->layout().blankRows(top, bottom);
+}
+
+void ScreenConsole::setScrollTop(int row) {
+    platform_.checkpoint();
+    current_->layout().setScrollTop(row);
+}
+
 std::string ScreenConsole::inputLine(LineTarget target) {
     platform_.checkpoint();
     Screen& screen = *current_;

@@ -43,6 +43,8 @@ class ScreenConsole final : public Console {
     void fitText(std::string_view text) override;
     void printText(std::string_view text, bool lineBreak) override;
     void nextZone() override;
+    void blankRows(int top, int bottom) override;
+    void setScrollTop(int row) override;
     void readLine(std::string& target) override;
     void readNumber(float& target) override;
     float timer() override;

@@ -1,5 +1,7 @@
 #include "console/TextLayout.hpp"
 
+#include <algorithm>
+
 namespace console {
 
 bool TextLayout::setCursor(int row, int column) {
@@ -13,7 +15,12 @@ bool TextLayout::setCursor(int row, int column) {
 void TextLayout::setView(int top, int bottom) {
     viewTop_ = top;
     viewBottom_ = bottom;
+    scrollTop_ = top;
     home();
+}
+
+void TextLayout::setScrollTop(int row) {
+    scrollTop_ = std::clamp(row, viewTop_, viewBottom_);
 }
 
 int TextLayout::width(std::string_view text) {
@@ -43,8 +50,8 @@ void TextLayout::lineBreak() {
     ++row_;
     column_ = 1;
     if (row_ <= viewBottom_) return;
-    // The view scrolls: everything below its top row moves up one row, pictures included.
-    surface_.scrollUp(viewTop_ * rowHeight, viewBottom_ * rowHeight, rowHeight);
+    // The view scrolls: the rows below the scrolling top move up one row onto it.
+    surface_.scrollUp(scrollTop_ * rowHeight, viewBottom_ * rowHeight, rowHeight);
     surface_.fillBackground(0, screenWidth, (viewBottom_ - 1) * rowHeight, rowHeight);
     row_ = viewBottom_;
 }
@@ -60,6 +67,10 @@ void TextLayout::nextZone() {
         surface_.fillBackground(p, screenWidth, y, rowHeight);
         lineBreak();
     }
+}
+
+void TextLayout::blankRows(int top, int bottom) {
+    surface_.fillBackground(0, screenWidth, (top - 1) * rowHeight, (bottom - top + 1) * rowHeight);
 }
 
 }  // namespace console

@@ -35,8 +35,11 @@ class TextLayout {
 
     // The row must lie in the view or be the last screen row; false when it does not.
     bool setCursor(int row, int column);
-    // Sets the view and puts the cursor at its top row, column 1.
+    // Sets the view, which then scrolls whole, and puts the cursor at its top row, column 1.
     void setView(int top, int bottom);
+    // Scrolling moves the view's rows from `row` down, and the rows above it hold still, like
+    // a picture above a terminal. A row outside the view is taken as the nearest row inside.
+    void setScrollTop(int row);
     void home() { row_ = viewTop_, column_ = 1; }
 
     int width(std::string_view text);
@@ -44,6 +47,9 @@ class TextLayout {
     void print(std::string_view text, bool breakAfter);
     void lineBreak();
     void nextZone();
+    // Fills text rows top to bottom with the background colour from edge to edge; the cursor
+    // stays where it is.
+    void blankRows(int top, int bottom);
 
   private:
     TextSurface& surface_;
@@ -51,6 +57,7 @@ class TextLayout {
     int column_ = 1;
     int viewTop_ = 1;
     int viewBottom_ = lastRow - 1;
+    int scrollTop_ = 1;
 };
 
 }  // namespace console

@@ -60,14 +60,17 @@ const DeathScreenData* findScreen(Step step) {
     return found == screens.end() ? nullptr : &*found;
 }
 
-// Sung from wherever the ham store left the cursor, as fast as the console draws.
+// Sung from wherever the ham store left the cursor, as fast as the console draws, and
+// scrolling the store's picture away with the rest of the view.
 void singRadioSong(Game& game) {
+    scrollWholeView(game);
     for (game.state.songCounter = 1; game.state.songCounter <= songLength;
          game.state.songCounter += 1) {
         game.console.fitText(songLine);
         game.console.printText(songLine, false);
         game.console.nextZone();
     }
+    scrollTextArea(game);
 }
 
 }  // namespace

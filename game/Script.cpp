@@ -13,8 +13,8 @@ namespace game {
 namespace {
 
 constexpr int textAreaTop = 29;
-constexpr int textAreaEnd = 39;  // the first row below the text area
-constexpr int clearStep = 21010;
+constexpr int lowestTextRow = 41;       // the bottom of the console's view
+constexpr int clearCursorStep = 21050;  // where ClearTextArea puts the cursor back
 
 }  // namespace
 
@@ -84,20 +84,23 @@ void showScreen(Game& game, const char* file, int step) {
     putCursorAtTextArea(game, step + cursorOffset);
 }
 
+void scrollTextArea(Game& game) {
+    game.console.setScrollTop(textAreaTop);
+}
+
+void scrollWholeView(Game& game) {
+    game.console.setScrollTop(1);
+}
+
 void rowTest(Game& game, int limit) {
     game.state.cursorRow = static_cast<float>(game.console.cursorRow());
     if (game.state.cursorRow >= static_cast<float>(limit)) ClearTextArea(game);
 }
 
 void ClearTextArea(Game& game) {
-    static const std::string blanks(126, ' ');
-    game.state.scratch = textAreaTop;
-    while (game.state.scratch < textAreaEnd) {
-        game.console.setCursor(static_cast<int>(game.state.scratch), 1, clearStep);
-        printLine(game, blanks);
-        game.state.scratch = game.state.scratch + 1;
-    }
-    game.console.setCursor(textAreaTop, 1, clearStep + 40);
+    // Every row that text can reach, edge to edge: the row tests let it run down to row 41.
+    game.console.blankRows(textAreaTop, lowestTextRow);
+    game.console.setCursor(textAreaTop, 1, clearCursorStep);
 }
 
 void RockCrash(Game& game) {

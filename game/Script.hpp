@@ -46,6 +46,11 @@ void putCursorAtTextArea(Game& game, int step);
 // cleared, its picture drawn, the cursor at the top of the text area.
 void showScreen(Game& game, const char* file, int step);
 
+// Where line breaks below the view scroll: the text area alone, under the picture, or the
+// whole view, the picture with it.
+void scrollTextArea(Game& game);
+void scrollWholeView(Game& game);
+
 // The row test: blanks the text area when the cursor stands on `limit` or below.
 void rowTest(Game& game, int limit);
 void ClearTextArea(Game& game);

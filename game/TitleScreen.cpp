@@ -58,6 +58,7 @@ Step TitleScreen(Game& game, Step from) {
     console.setScreenImage(console.createImage(800, 600, 32));
     game.state.fontHandle = console.loadFont("dlxfont.ttf", 14, "dontblend");
     console.selectFont(game.state.fontHandle, fontSelectStep);
+    scrollTextArea(game);
     clearScreen(game);
     game.state.scratch = static_cast<float>(console.loadImage("logo.grh"));
     drawPicture(game, game.state.scratch, logoDrawStep);

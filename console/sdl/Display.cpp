@@ -1,14 +1,30 @@
 #include "console/sdl/Display.hpp"
 
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace console::sdl {
 
 namespace {
+
+// Xlib's function of that name, or null where Xlib is not loaded. Xlib is looked up, not
+// linked: SDL loads it, and only for an X display, so where it is not loaded there is no X
+// connection to mind.
+template <typename Function>
+Function* xlibFunction(const char* name) {
+    void* const xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr) return nullptr;
+    const auto function = reinterpret_cast<Function*>(dlsym(xlib, name));
+    dlclose(xlib);
+    return function;
+}
 
 std::atomic<XErrorHandler> passOnXError = nullptr;
 
@@ -16,6 +32,76 @@ int ignoreWakeUpOfAGoneWindow(::Display* display, XErrorEvent* error) {
     if (error->request_code == X_SendEvent && error->error_code == BadWindow) return 0;
     const XErrorHandler passOn = passOnXError;
     return passOn != nullptr ? passOn(display, error) : 0;
+}
+
+// The Xlib calls that tell whether a window manager offers full screen.
+struct XlibCalls {
+    decltype(&XInternAtom) internAtom = xlibFunction<decltype(XInternAtom)>("XInternAtom");
+    decltype(&XGetWindowProperty) getWindowProperty =
+        xlibFunction<decltype(XGetWindowProperty)>("XGetWindowProperty");
+    decltype(&XQueryTree) queryTree = xlibFunction<decltype(XQueryTree)>("XQueryTree");
+    decltype(&XFree) release = xlibFunction<decltype(XFree)>("XFree");
+
+    bool found() const {
+        return internAtom != nullptr && getWindowProperty != nullptr && queryTree != nullptr &&
+               release != nullptr;
+    }
+
+    // A property of 32-bit items of the type; empty where the window has none.
+    std::vector<unsigned long> property(::Display* display, Window window, Atom name,
+                                        Atom type) const {
+        Atom actualType = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> items;
+        if (getWindowProperty(display, window, name, 0, 65536, False, type, &actualType, &format,
+                              &count, &left, &data) == Success &&
+            actualType == type && format == 32) {
+            // Xlib hands out 32-bit items as longs.
+            const auto* const first = reinterpret_cast<const unsigned long*>(data);
+            items.assign(first, first + count);
+        }
+        if (data != nullptr) release(data);
+        return items;
+    }
+
+    bool isTopLevel(::Display* display, Window root, Window window) const {
+        Window rootFound = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (queryTree(display, root, &rootFound, &parent, &children, &count) == 0) return false;
+        const bool found = std::find(children, children + count, window) != children + count;
+        if (children != nullptr) release(children);
+        return found;
+    }
+};
+
+// On X, full screen is the window manager's to give. SDL asks for it and, given or not, takes
+// the window for as large as the full-screen mode, even after leaving full screen again: with
+// no window manager to give it, the unchanged window would show a magnified corner of the
+// screen for good. A window manager that gives it says so on the root window, which also names
+// a window of its own that goes when the window manager does.
+bool fullScreenOffered(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) {
+        return true;
+    }
+    const XlibCalls xlib;
+    if (!xlib.found()) return false;
+    ::Display* const display = info.info.x11.display;
+    const Window root = DefaultRootWindow(display);
+    const Atom check = xlib.internAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    const Atom supported = xlib.internAtom(display, "_NET_SUPPORTED", True);
+    const Atom fullScreen = xlib.internAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    if (check == None || supported == None || fullScreen == None) return false;
+    const std::vector<unsigned long> manager = xlib.property(display, root, check, XA_WINDOW);
+    if (manager.size() != 1 || !xlib.isTopLevel(display, root, manager.front())) return false;
+    const std::vector<unsigned long> offered = xlib.property(display, root, supported, XA_ATOM);
+    return std::find(offered.begin(), offered.end(), fullScreen) != offered.end();
 }
 
 }  // namespace
@@ -26,16 +112,10 @@ int ignoreWakeUpOfAGoneWindow(::Display* display, XErrorEvent* error) {
 // it found at start-up: so ours must be the one it finds. The error is harmless, but Xlib's
 // own handler would end the process with status 1.
 void keepLateWakeUpsHarmless() {
-    // Xlib is looked up, not linked: where it is not loaded there is no X connection to mind.
-    void* const xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (xlib == nullptr) return;
-    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
-    if (const auto setErrorHandler =
-            reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"))) {
+    if (const auto setErrorHandler = xlibFunction<decltype(XSetErrorHandler)>("XSetErrorHandler")) {
         const XErrorHandler previous = setErrorHandler(ignoreWakeUpOfAGoneWindow);
         if (previous != ignoreWakeUpOfAGoneWindow) passOnXError = previous;
     }
-    dlclose(xlib);
 }
 
 DisplayMode nextDisplayMode(DisplayMode current, bool secondDiffers) {
@@ -124,19 +204,19 @@ void Display::nextMode() {
 }
 
 void Display::applyMode() {
-    switch (mode_) {
-        case DisplayMode::Window:
-            SDL_SetWindowFullscreen(window_.get(), 0);
-            break;
-        case DisplayMode::FullScreen: {
-            SDL_DisplayMode mode{};
-            if (fullScreenMode(mode)) SDL_SetWindowDisplayMode(window_.get(), &mode);
-            SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN);
-            break;
-        }
-        case DisplayMode::SecondFullScreen:
-            SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
-            break;
+    if (mode_ == DisplayMode::Window || !fullScreenOffered(window_.get())) {
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        // SDL may still take the window for as large as the full-screen mode, whatever size
+        // the system left it: this puts both back at the image's size.
+        SDL_SetWindowSize(window_.get(), width_, height_);
+        return;
+    }
+    if (mode_ == DisplayMode::FullScreen) {
+        SDL_DisplayMode mode{};
+        if (fullScreenMode(mode)) SDL_SetWindowDisplayMode(window_.get(), &mode);
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN);
+    } else {
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,18 @@ std::filesystem::path programFolder(const char* argv0) {
     std::error_code ignored;
     return std::filesystem::weakly_canonical(std::filesystem::absolute(argv0, ignored), ignored)
         .parent_path();
+}
+
+// A hang-up, which comes when the terminal the game was started from closes, ends the game
+// the way a terminate does: SDL turns SIGTERM into a quit event. A hang-up ignored from the
+// start (nohup) stays ignored.
+void hangUpAsTerminate() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = [](int) { std::raise(SIGTERM); };
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
 }
 
 // Calls `release` as the scope ends: SDL's and SDL_ttf's sessions, SDL's data of a thread.
@@ -230,6 +243,7 @@ int runProgram(const char* argv0, const std::function<void(Console&)>& script,
         return sdlInitFailed;
     }
     const AtScopeEnd<SDL_Quit> sdl;
+    hangUpAsTerminate();
     if (TTF_Init() != 0) return ttfInitFailed;
     const AtScopeEnd<TTF_Quit> ttf;
 

@@ -1,6 +1,5 @@
 // The backyard: Ziro, the dog and its wishes. Giving the dog what it wants is how the story
 // moves on a chapter; the aerosol and the camera make the photo the classroom trades.
-#include <span>
 #include <string>
 
 #include "game/Deaths.hpp"
@@ -67,13 +66,12 @@ bool heatIs(const GameState& s) {
     return s.heat == value;
 }
 
-// The backyard by its heat, and without Ziro and the dog in chapter 5 whatever the heat.
+// The backyard by its heat, and without Ziro and the dog in chapter 5 whatever the heat: on
+// entry and after each use of the aerosol alike.
 const std::vector<PictureChoice> pictures{
     {heatIs<0>, "backyard.grh"},  {heatIs<1>, "backyard2.grh"},    {heatIs<2>, "backyard3.grh"},
     {heatIs<3>, "backyard4.grh"}, {chapterIs<5>, "backyard5.grh"},
 };
-// The aerosol shows the new heat alone, even in chapter 5.
-const std::span<const PictureChoice> heatPictures = std::span(pictures).first(4);
 
 // Each use makes the backyard hotter; at full heat Ziro's shirt comes off and the can is done.
 std::optional<Step> useAerosol(Game& game) {
@@ -85,7 +83,7 @@ std::optional<Step> useAerosol(Game& game) {
                    "ZIRO HA QUITADO LA CAMISA. EL AEROSOL HA EXPLOTADO"});
     }
     if (s.heat > 3) s.heat = 3;
-    choosePicture(game, heatPictures);
+    choosePicture(game, pictures);
     drawScene(game, heatDrawStep);
     if (s.heat == 3) s.aerosol = 2;
     return prompt(Step::Backyard);

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,21 +17,26 @@ inline Bytes pngSignature() {
     return {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 }
 
-inline void appendBigEndian(Bytes& bytes, std::uint32_t value) {
-    for (const int shift : {24, 16, 8, 0})
-        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+inline void putBigEndian(std::uint8_t* at, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) *at++ = static_cast<std::uint8_t>(value >> shift);
 }
 
-// Length, type, data and the CRC of type and data.
+inline void appendBigEndian(Bytes& bytes, std::uint32_t value) {
+    bytes.resize(bytes.size() + 4);
+    putBigEndian(bytes.data() + bytes.size() - 4, value);
+}
+
+// Length, type, data and the CRC of type and data. Written into place rather than appended:
+// GCC 12 at -O3 takes appends to a fresh vector for overflows.
 inline Bytes pngChunk(std::string_view type, const Bytes& data) {
-    Bytes chunk;
-    appendBigEndian(chunk, static_cast<std::uint32_t>(data.size()));
-    chunk.insert(chunk.end(), type.begin(), type.end());
-    chunk.insert(chunk.end(), data.begin(), data.end());
-    // Given no bytes at all, zlib's crc32 answers its starting value instead.
-    const Bytes typeAndData(chunk.begin() + 4, chunk.end());
-    appendBigEndian(chunk, static_cast<std::uint32_t>(::crc32(
-                               0, typeAndData.data(), static_cast<uInt>(typeAndData.size()))));
+    const std::size_t typeAndData = type.size() + data.size();
+    Bytes chunk(4 + typeAndData + 4);
+    putBigEndian(chunk.data(), static_cast<std::uint32_t>(data.size()));
+    std::copy(type.begin(), type.end(), chunk.begin() + 4);
+    std::copy(data.begin(), data.end(), chunk.begin() + 4 + static_cast<long>(type.size()));
+    putBigEndian(
+        chunk.data() + 4 + typeAndData,
+        static_cast<std::uint32_t>(::crc32(0, chunk.data() + 4, static_cast<uInt>(typeAndData))));
     return chunk;
 }
 

@@ -142,6 +142,45 @@ TEST_F(ScreenConsoleTest, ScrollingMovesRows14To573UpAndLeavesRow42) {
     EXPECT_EQ(frame(), std::vector<Argb>(480000, black));
 }
 
+TEST_F(ScreenConsoleTest, UnderAHeldPictureOnlyRows30To41ScrollAndRow42Stays) {
+    drawStripes(console);
+    // The whole view first, so that the rows no longer lie where they were made.
+    console.setCursor(41, 1, 1);
+    console.printText("", true);
+    console.setScrollTop(29);
+    for (int scrolls = 1; scrolls <= 15; ++scrolls) {
+        console.printText("A", false);
+        std::vector<Argb> expected = frame();
+        const auto row = [&expected](int y) { return expected.begin() + y * screenWidth; };
+        std::copy(row(406), row(574), row(392));
+        std::fill(row(560), row(574), black);
+        console.printText("", true);
+        ASSERT_EQ(frame(), expected) << scrolls;
+        EXPECT_EQ(console.cursorRow(), 41);
+        EXPECT_EQ(console.cursorColumn(), 1);
+    }
+    EXPECT_EQ(console.pixel(5, 0), stripe(14));
+    EXPECT_EQ(console.pixel(5, 391), stripe(405));
+    EXPECT_EQ(console.pixel(5, 574), stripe(574));
+
+    // A font selected again scrolls the whole view, the picture with it.
+    console.selectFont(console.loadFont(fakeFontFile, 14, "dontblend"), 19);
+    console.setCursor(41, 1, 1);
+    console.printText("", true);
+    EXPECT_EQ(console.pixel(5, 0), stripe(28));
+}
+
+TEST_F(ScreenConsoleTest, BlankingRowsFillsThemBlackFromEdgeToEdge) {
+    drawStripes(console);
+    console.setCursor(35, 200, 1);
+    std::vector<Argb> expected = frame();
+    std::fill(expected.begin() + 392 * screenWidth, expected.begin() + 574 * screenWidth, black);
+    console.blankRows(29, 41);
+    EXPECT_EQ(frame(), expected);
+    EXPECT_EQ(console.cursorRow(), 35);
+    EXPECT_EQ(console.cursorColumn(), 200);
+}
+
 TEST_F(ScreenConsoleTest, AGlyphWiderThanTheScreenStaysOnIt) {
     // At this size the font's 'W' is 860 pixels wide and leaves the cursor past the edge.
     console.selectFont(console.loadFont(fakeFontFile, 1000, "dontblend"), 1);

@@ -104,6 +104,38 @@ TEST_F(TextLayoutTest, ALineBreakBelowRow41ScrollsTheViewAndBlanksRow41) {
     cursorIs(41, 1);
 }
 
+TEST_F(TextLayoutTest, BelowAHeldPictureOnlyTheRowsFromTheScrollTopMove) {
+    layout.setScrollTop(29);
+    at(41, 300);
+    layout.lineBreak();
+    EXPECT_EQ(surface.calls,
+              (std::vector<std::string>{"scroll 406-574 by 14", "fill 0-800 y560 h14"}));
+    cursorIs(41, 1);
+
+    // A row outside the view is taken as the nearest row inside.
+    for (const auto& [row, scroll] :
+         {std::pair{0, "scroll 14-574 by 14"}, std::pair{42, "scroll 574-574 by 14"}}) {
+        layout.setScrollTop(row);
+        at(41, 1);
+        layout.lineBreak();
+        EXPECT_EQ(surface.calls.at(0), scroll) << row;
+    }
+
+    // A new view scrolls whole.
+    layout.setScrollTop(29);
+    layout.setView(1, lastRow - 1);
+    at(41, 1);
+    layout.lineBreak();
+    EXPECT_EQ(surface.calls.at(0), "scroll 14-574 by 14");
+}
+
+TEST_F(TextLayoutTest, BlankingRowsFillsThemWholeAndLeavesTheCursor) {
+    at(35, 200);
+    layout.blankRows(29, 41);
+    EXPECT_EQ(surface.calls, (std::vector<std::string>{"fill 0-800 y392 h182"}));
+    cursorIs(35, 200);
+}
+
 TEST_F(TextLayoutTest, CursorMustLieInTheViewOrOnTheLastRow) {
     EXPECT_FALSE(layout.setCursor(0, 1));
     EXPECT_FALSE(layout.setCursor(43, 1));

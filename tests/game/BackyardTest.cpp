@@ -186,6 +186,34 @@ TEST(Backyard, AerosolAgainAtFullHeatKeepsHeatAndDrawsTheHotPicture) {
     EXPECT_EQ(session.game.state.aerosol, 2);
 }
 
+TEST(Backyard, AerosolInChapter5KeepsZiroAndTheDogGone) {
+    // The chapter-5 password leaves the heat at 3; the hidden gift brings an aerosol.
+    Session english(Edition::English, {"ABOVETHEGLASSHILL", "TU SABES GALERIA", "USE AEROSOL"});
+    Session spanish(Edition::Spanish, {"ELJARDINDEPIEDRAS", "TU SABES GALERIA", "USAR AEROSOL"});
+    EXPECT_EQ(
+        english.playFrom(Step::Title).console.since("32 COMMAND? USE AEROSOL"),
+        (Lines{"32 COMMAND? USE AEROSOL", "33 IT'S GETTING HOTTER.", "picture backyard5.grh"}));
+    EXPECT_EQ(
+        spanish.playFrom(Step::Title).console.since("32 COMANDO? USAR AEROSOL"),
+        (Lines{"32 COMANDO? USAR AEROSOL", "33 TI SE ESTA CALENTANDO", "picture backyard5.grh"}));
+    for (const Session* session : {&english, &spanish}) {
+        EXPECT_EQ(session->game.state.heat, 3);
+        EXPECT_EQ(session->game.state.aerosol, 2);
+    }
+
+    // From a lower heat the aerosol heats as in any chapter, and the picture stays the same.
+    AtPlace cooler(Edition::English, [](GameState& s) { s.chapter = 5, s.heat = 1, s.aerosol = 1; },
+                   {"USE AEROSOL", "USE AEROSOL"});
+    cooler.playFrom(Step::Backyard);
+    EXPECT_EQ(
+        cooler.console.since("31 COMMAND? USE AEROSOL"),
+        (Lines{"31 COMMAND? USE AEROSOL", "32 IT'S GETTING HOTTER.", "picture backyard5.grh",
+               "33 COMMAND? USE AEROSOL", "34 IT'S GETTING HOTTER.",
+               "35 ZIRO TOOK OFF HIS SHIRT. THE AEROSOL HAS EXPLODED.", "picture backyard5.grh"}));
+    EXPECT_EQ(cooler.game.state.heat, 3);
+    EXPECT_EQ(cooler.game.state.aerosol, 2);
+}
+
 TEST(Backyard, CountdownStopsAt1AndNeverCrashesHere) {
     AtPlace session(Edition::English, [](GameState& s) { s.rockCountdown = 4; },
                     {"NUBES", "NUBES", "NUBES", "NUBES", "NUBES"});

@@ -67,6 +67,11 @@ void ScriptedConsole::printText(std::string_view text, bool lineBreak) {
     }
 }
 
+void ScriptedConsole::blankRows(int top, int bottom) {
+    finishRow();
+    layout_.blankRows(top, bottom);
+}
+
 std::string ScriptedConsole::typeLine(bool number) {
     if (input_.empty()) throw console::Stopped();
     const std::string keys = input_.front();
@@ -114,7 +119,14 @@ void ScriptedConsole::scrollUp(int top, int bottom, int by) {
     for (int row = first + 1; row <= last; ++row) {
         rows_.at(static_cast<std::size_t>(row - shift)) = rows_.at(static_cast<std::size_t>(row));
     }
-    rows_.at(static_cast<std::size_t>(last)).clear();
+}
+
+void ScriptedConsole::fillBackground(int x0, int x1, int y, int height) {
+    if (x0 > 0 || x1 < console::screenWidth) return;
+    const int last = (y + height - 1) / console::rowHeight + 1;
+    for (int row = y / console::rowHeight + 1; row <= last; ++row) {
+        if (row >= 1 && row <= console::lastRow) rows_.at(static_cast<std::size_t>(row)).clear();
+    }
 }
 
 void ScriptedConsole::finishRow() {

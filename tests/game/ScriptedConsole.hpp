@@ -52,6 +52,8 @@ class ScriptedConsole : public console::Console, private console::TextSurface {
     void fitText(std::string_view text) override { layout_.fit(text); }
     void printText(std::string_view text, bool lineBreak) override;
     void nextZone() override { layout_.nextZone(); }
+    void blankRows(int top, int bottom) override;
+    void setScrollTop(int row) override { layout_.setScrollTop(row); }
     void readLine(std::string& target) override;
     void readNumber(float& target) override;
     float timer() override { return timerValue; }
@@ -63,7 +65,8 @@ class ScriptedConsole : public console::Console, private console::TextSurface {
     int glyphWidth(unsigned char ch) override { return ch == ' ' ? 4 : 9; }
     void paintGlyph(unsigned char ch, int x, int y) override;
     void scrollUp(int top, int bottom, int by) override;
-    void fillBackground(int, int, int, int) override {}
+    // A fill from edge to edge leaves its rows without text.
+    void fillBackground(int x0, int x1, int y, int height) override;
 
     std::string typeLine(bool number);
     void finishRow();

@@ -2,6 +2,7 @@
 directory) and as they stand idle."""
 
 import os
+import signal
 import subprocess
 import tempfile
 import time
@@ -73,6 +74,24 @@ class IdlePrompt(unittest.TestCase):
         self.assertEqual(seen, {0, FULL_BAR})
         game.close()
         self.assertEqual(game.program.status(), 0, game.program.output())
+
+
+class EndingSignals(unittest.TestCase):
+    def test_terminate_interrupt_and_hang_up_end_the_game_cleanly(self):
+        # A hang-up comes when the terminal the game was started from closes.
+        xvfb = Xvfb()
+        self.addCleanup(xvfb.close)
+        for ending in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(signal=ending.name):
+                folder = ProgramFolder(BIN_DIR)
+                self.addCleanup(folder.close)
+                game = Game(xvfb, reference(), folder, "mirvosa-english")
+                self.addCleanup(game.program.stop)
+                game.wait_screen(ENGLISH_TITLE, picture="logo.grh")
+                game.program.process.send_signal(ending)
+                self.assertEqual(game.program.status(), 0, game.program.output())
+                self.assertEqual([name for name in os.listdir(folder.path)
+                                  if name.endswith(".txt")], [])
 
 
 if __name__ == "__main__":
