@@ -1,6 +1,7 @@
 // Text on the screen image in the game's font (the build's dlxfont.ttf through SDL_ttf): any
-// bytes printed, fitted or zoned at any cursor, with the view scrolling under them. The cursor
-// never leaves the screen: its row lies in the view or is the last row, its column on the row.
+// bytes printed, fitted or zoned at any cursor, with the view scrolling under them from any
+// scrolling top, and any rows blanked. The cursor never leaves the screen: its row lies in the
+// view or is the last row, its column on the row.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace {
 using namespace console;
 
 // kMaxValue is the name FuzzedDataProvider looks for.
-enum class Step { SetCursor, Print, Fit, NextZone, kMaxValue = NextZone };
+enum class Step { SetCursor, Print, Fit, NextZone, ScrollTop, BlankRows, kMaxValue = BlankRows };
 
 void checkCursor(ScreenConsole& console) {
     const int row = console.cursorRow();
@@ -62,6 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Step::NextZone:
                 console.nextZone();
                 break;
+            case Step::ScrollTop:
+                console.setScrollTop(input.ConsumeIntegralInRange(0, lastRow + 1));
+                break;
+            case Step::BlankRows: {
+                const int top = input.ConsumeIntegralInRange(0, lastRow + 1);
+                console.blankRows(top, input.ConsumeIntegralInRange(0, lastRow + 1));
+                break;
+            }
         }
         checkCursor(console);
     }
