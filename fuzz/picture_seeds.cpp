@@ -154,9 +154,10 @@ Bytes seed(const std::vector<Colour>& pixels, const Form& form) {
     Bytes imageData;
     for (std::size_t at = 0; at < data.size(); at += piece) {
         const auto from = data.begin() + static_cast<std::ptrdiff_t>(at);
-        imageData = joined(
-            {imageData, pngChunk("IDAT", Bytes(from, from + static_cast<std::ptrdiff_t>(std::min(
-                                                                piece, data.size() - at))))});
+        const auto to =
+            data.begin() + static_cast<std::ptrdiff_t>(std::min(at + piece, data.size()));
+        const Bytes chunk = pngChunk("IDAT", Bytes(from, to));
+        imageData.insert(imageData.end(), chunk.begin(), chunk.end());
     }
     return joined(
         {pngSignature(), pngChunk("IHDR", header), form.chunks, imageData, pngChunk("IEND", {})});
