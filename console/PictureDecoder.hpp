@@ -20,8 +20,8 @@ struct Picture {
 class PictureDecoder {
   public:
     virtual ~PictureDecoder() = default;
-    // `png` has passed isSoundPng. Nothing when it does not decode; std::bad_alloc when
-    // memory runs out.
+    // `png` is what drawingChunks made of a file. Nothing when it does not decode;
+    // std::bad_alloc when memory runs out.
     virtual std::shared_ptr<const Picture> decodePng(std::span<const std::uint8_t> png) const = 0;
 };
 

@@ -31,14 +31,20 @@ std::optional<std::vector<std::uint8_t>> readBytes(const std::string& file) {
 
 }  // namespace
 
+std::shared_ptr<const Picture> readPicture(const PictureDecoder& decoder,
+                                           std::span<const std::uint8_t> file) {
+    const std::optional<std::vector<std::uint8_t>> png = drawingChunks(file);
+    return png ? decoder.decodePng(*png) : nullptr;
+}
+
 std::shared_ptr<const Picture> PictureFiles::load(std::string_view file) {
     if (file.empty()) return nullptr;
     if (const auto found = loaded_.find(file); found != loaded_.end()) return found->second;
     // Running out of memory over one picture fails that load alone.
     try {
         const std::optional<std::vector<std::uint8_t>> bytes = readBytes(std::string(file));
-        if (!bytes || !isSoundPng(*bytes)) return nullptr;
-        std::shared_ptr<const Picture> picture = decoder_.decodePng(*bytes);
+        if (!bytes) return nullptr;
+        std::shared_ptr<const Picture> picture = readPicture(decoder_, *bytes);
         if (picture) loaded_.emplace(file, picture);
         return picture;
     } catch (const std::bad_alloc&) {

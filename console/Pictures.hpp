@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@
 #include "console/PictureDecoder.hpp"
 
 namespace console {
+
+// The picture in the bytes of a file. Nothing when they are not a sound PNG or do not decode;
+// std::bad_alloc when memory runs out.
+std::shared_ptr<const Picture> readPicture(const PictureDecoder& decoder,
+                                           std::span<const std::uint8_t> file);
 
 // A place loads its picture again at every entry, so each file is read once and its pixels
 // shared by every later load.

@@ -55,6 +55,26 @@ inline Bytes joined(std::initializer_list<Bytes> parts) {
     return bytes;
 }
 
+inline Bytes repeated(const Bytes& part, int times) {
+    Bytes bytes;
+    for (int i = 0; i < times; ++i) bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+// Image data: each row of packed samples behind filter byte 0, the whole compressed.
+inline Bytes compressedRows(const std::vector<Bytes>& rows) {
+    Bytes filtered;
+    for (const Bytes& row : rows) {
+        filtered.push_back(0);
+        filtered.insert(filtered.end(), row.begin(), row.end());
+    }
+    uLongf size = ::compressBound(static_cast<uLong>(filtered.size()));
+    Bytes compressed(size);
+    ::compress(compressed.data(), &size, filtered.data(), static_cast<uLong>(filtered.size()));
+    compressed.resize(size);
+    return compressed;
+}
+
 // Signature, IHDR, one IDAT of `imageData` (not necessarily a valid stream) and IEND.
 inline Bytes pngFile(std::uint32_t width, std::uint32_t height, const Bytes& imageData) {
     return joined({pngSignature(), pngHeader(width, height), pngChunk("IDAT", imageData),

@@ -53,7 +53,39 @@ TEST(PngFile, OnlyWholeIntactPngsOfSaneSizeGetThrough) {
         {"bit depth 3", joined({signature, pngHeader(2, 2, 3, 2), data, end}), false},
         {"colour type 5", joined({signature, pngHeader(2, 2, 8, 5), data, end}), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(isSoundPng(c.bytes), c.sound) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(drawingChunks(c.bytes).has_value(), c.sound) << c.what;
+}
+
+TEST(PngFile, TheDecoderGetsOnlyTheChunksThatDrawThePicture) {
+    const Bytes signature = pngSignature();
+    const Bytes header = pngHeader(720, 392);
+    const Bytes paletteHeader = pngHeader(2, 2, 8, 3);
+    const Bytes end = pngChunk("IEND", {});
+    const Bytes palette = pngChunk("PLTE", {1, 2, 3, 4, 5, 6});
+    const Bytes transparency = pngChunk("tRNS", {0});
+    const Bytes gamma = pngChunk("gAMA", {0, 0, 0xB1, 0x8F});
+    const Bytes text = pngChunk("tEXt", {'a', 0, 'b'});
+    const Bytes background = pngChunk("bKGD", {0, 0, 0, 0, 0, 0});
+
+    const struct {
+        const char* what;
+        Bytes file;
+        Bytes drawing;
+    } cases[] = {
+        {"a picture of the art build",
+         joined({signature, header, background, pngChunk("IDAT", {1, 2}), end}),
+         joined({signature, header, pngChunk("IDAT", {1, 2}), end})},
+        {"image data in pieces between other chunks",
+         joined({signature, header, pngChunk("IDAT", {1}), text, pngChunk("IDAT", {}),
+                 pngChunk("IDAT", {2, 3}), end}),
+         joined({signature, header, pngChunk("IDAT", {1, 2, 3}), end})},
+        {"palette and transparency amid repeated and misplaced chunks",
+         joined({signature, paletteHeader, gamma, gamma, palette, background, transparency,
+                 pngChunk("tRNS", {9}), pngChunk("PLTE", {7, 8, 9}), pngChunk("IDAT", {1}),
+                 pngChunk("tRNS", {8}), end}),
+         joined({signature, paletteHeader, palette, transparency, pngChunk("IDAT", {1}), end})},
+    };
+    for (const auto& c : cases) EXPECT_EQ(drawingChunks(c.file), c.drawing) << c.what;
 }
 
 }  // namespace

@@ -41,6 +41,21 @@ ChildEnd inChild(const std::string& errorFile, const std::function<int()>& body)
     return {WIFEXITED(status), WEXITSTATUS(status), std::filesystem::file_size(errorFile)};
 }
 
+// Loads and draws `file` in a child, which must end promptly with status 0 and a short log.
+void expectInChild(const PictureFolder& folder, const std::string& file,
+                   const std::function<bool(ConsoleOnScreen&, Handle)>& drawn) {
+    const ChildEnd end = inChild(folder.path("stderr.txt"), [&file, &drawn] {
+        ConsoleOnScreen screen(sdl::pngDecoder(), sdl::ttfFonts(), fontFile());
+        const Handle picture = screen.console.loadImage(file);
+        screen.platform.answers = {true};
+        screen.console.putImage(40, 0, picture, 1280);
+        return drawn(screen, picture) ? 0 : 1;
+    });
+    EXPECT_TRUE(end.exited) << file << " hung, crashed or flooded the log";
+    EXPECT_EQ(end.status, 0) << file;
+    EXPECT_LT(end.errorBytes, 1000u) << file;
+}
+
 TEST(DamagedPictures, FailToLoadPromptlyAndGiveTheErrorBoxWhenDrawn) {
     PictureFolder folder;
     const Bytes shortBackground = pngChunk("bKGD", {0});
@@ -64,18 +79,55 @@ TEST(DamagedPictures, FailToLoadPromptlyAndGiveTheErrorBoxWhenDrawn) {
     files.push_back(folder.path("missing.grh"));
 
     for (const std::string& file : files) {
-        const ChildEnd end = inChild(folder.path("stderr.txt"), [&file] {
-            ConsoleOnScreen screen(sdl::pngDecoder(), sdl::ttfFonts(), fontFile());
-            const Handle picture = screen.console.loadImage(file);
-            screen.platform.answers = {true};
-            screen.console.putImage(40, 0, picture, 1280);
+        expectInChild(folder, file, [](ConsoleOnScreen& screen, Handle picture) {
             const std::vector<std::string> box{"Unhandled Error #258",
                                                "Line:1280\nInvalid handle\nContinue?"};
-            return picture == -1 && screen.platform.boxes == box ? 0 : 1;
+            return picture == -1 && screen.platform.boxes == box;
         });
-        EXPECT_TRUE(end.exited) << file << " hung or crashed";
-        EXPECT_EQ(end.status, 0) << file;
-        EXPECT_LT(end.errorBytes, 1000u) << file;
+    }
+}
+
+// The decoder would log a line for each chunk it finds wrong or repeated; a file of thousands
+// still loads with a line or two.
+TEST(DamagedPictures, ThousandsOfChunksLoadPromptlyWithAShortLog) {
+    PictureFolder folder;
+    const Bytes signature = pngSignature();
+    const Bytes header = pngHeader(2, 2);
+    const Bytes imageData = compressedRows({{255, 0, 0, 0, 255, 0}, {0, 0, 255, 255, 255, 255}});
+    const Bytes pixels = pngChunk("IDAT", imageData);
+    const Bytes end = pngChunk("IEND", {});
+    constexpr int many = 10000;
+    Bytes imageDataByteByByte;
+    for (const std::uint8_t byte : imageData) {
+        const Bytes piece = pngChunk("IDAT", {byte});
+        imageDataByteByByte.insert(imageDataByteByByte.end(), piece.begin(), piece.end());
+    }
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"backgrounds.grh",
+         joined({signature, header, repeated(pngChunk("bKGD", {0}), many), pixels, end})},
+        {"gammas.grh", joined({signature, header,
+                               repeated(pngChunk("gAMA", {0, 0, 0xB1, 0x8F}), many), pixels, end})},
+        {"transparencies.grh",
+         joined({signature, header, repeated(pngChunk("tRNS", {0, 1, 0, 1, 0, 1}), many), pixels,
+                 end})},
+        {"texts.grh",
+         joined({signature, header, pixels, repeated(pngChunk("tEXt", {'a', 0}), many), end})},
+        {"pieces.grh", joined({signature, header, repeated(pngChunk("IDAT", {}), many),
+                               imageDataByteByByte, end})},
+    };
+    for (const auto& c : cases) {
+        expectInChild(folder, folder.write(c.name, c.bytes),
+                      [](ConsoleOnScreen& screen, Handle picture) {
+                          const ScreenConsole& drawn = screen.console;
+                          return picture != -1 && screen.platform.boxes.empty() &&
+                                 drawn.pixel(40, 0) == opaque(255, 0, 0) &&
+                                 drawn.pixel(41, 0) == opaque(0, 255, 0) &&
+                                 drawn.pixel(40, 1) == opaque(0, 0, 255) &&
+                                 drawn.pixel(41, 1) == opaque(255, 255, 255);
+                      });
     }
 }
 
